@@ -1,0 +1,12 @@
+# Sanitizer builds: address + undefined behaviour, or thread (they cannot be combined).
+if(QV3_SANITIZE AND QV3_TSAN)
+  message(FATAL_ERROR "QV3_SANITIZE and QV3_TSAN cannot be combined")
+endif()
+if(QV3_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(QV3_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()

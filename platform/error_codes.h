@@ -1,0 +1,63 @@
+// Error numbers as the rest of the system reports them: Windows Sockets numbering for
+// network errors and Windows system error codes for file errors, on every platform, so that
+// a result line means the same wherever the probe ran.
+#pragma once
+
+namespace platform {
+
+// Windows Sockets error numbers used by the system.
+enum SocketError : int {
+  kWsaInterrupted = 10004,
+  kWsaAccessDenied = 10013,
+  kWsaInvalidArgument = 10022,
+  kWsaTooManySockets = 10024,
+  kWsaWouldBlock = 10035,
+  kWsaAddressFamilyNotSupported = 10047,
+  kWsaAddressInUse = 10048,
+  kWsaAddressNotAvailable = 10049,
+  kWsaNetworkDown = 10050,
+  kWsaNetworkUnreachable = 10051,
+  kWsaConnectionAborted = 10053,
+  kWsaConnectionReset = 10054,
+  kWsaNoBufferSpace = 10055,
+  kWsaNotConnected = 10057,
+  kWsaTimedOut = 10060,
+  kWsaConnectionRefused = 10061,
+  kWsaHostDown = 10064,
+  kWsaHostUnreachable = 10065,
+  kWsaSystemCallFailure = 10107,  // fallback for an error without a closer equivalent
+  kWsaHostNotFound = 11001,
+  kWsaTryAgain = 11002,
+  kWsaNoRecovery = 11003,
+  kWsaNoData = 11004,
+};
+
+// Windows system error codes used for file operations.
+enum SystemError : int {
+  kErrorFileNotFound = 2,
+  kErrorPathNotFound = 3,
+  kErrorTooManyOpenFiles = 4,
+  kErrorAccessDenied = 5,
+  kErrorNotEnoughMemory = 8,
+  kErrorWriteProtect = 19,
+  kErrorGenFailure = 31,  // fallback for an error without a closer equivalent
+  kErrorFileExists = 80,
+  kErrorDiskFull = 112,
+  kErrorFilenameTooLong = 206,
+  kErrorIoDevice = 1117,
+};
+
+/// The Windows Sockets number for a POSIX errno value; kWsaSystemCallFailure for any errno
+/// the table does not know.
+int SocketErrorFromErrno(int errnoValue);
+
+/// The Windows system error code for a POSIX errno value of a file operation;
+/// kErrorGenFailure for any errno the table does not know.
+int SystemErrorFromErrno(int errnoValue);
+
+/// The calling thread's last error code (GetLastError semantics): set by the failing
+/// operation of this layer, in the numbering above.
+int LastError();
+void SetLastError(int code);
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+// File system and process-location services.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Writes `contents` as the new content of `path`: written to a temporary file in the same
+/// folder and renamed over `path`, so a failure part-way leaves the old file untouched.
+/// Returns 0, or the Windows system error code of the failure.
+int ReplaceFileContents(const std::string& path, std::string_view contents);
+
+/// The process's current working directory, or an empty text when it cannot be read.
+std::string CurrentDirectory();
+
+/// The full path of the running executable, or an empty text when it cannot be read.
+std::string ExecutablePath();
+
+/// The separator between a folder and a file name on this platform.
+constexpr char kPathSeparator = '/';
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include "probe/exchange_text.h"
+
+#include <cstring>
+
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool StartsWithIgnoringCase(const char* line, const char* prefix) {
+  for (; *prefix != '\0'; ++line, ++prefix) {
+    if (Lower(*line) != Lower(*prefix)) return false;
+  }
+  return true;
+}
+
+// The next token of `*cursor` up to one of `ends`, skipping ends in front of it; the end that
+// closes the token is overwritten by a zero byte. Null when only ends are left.
+char* NextLine(char** cursor, const char* ends) {
+  char* start = *cursor + std::strspn(*cursor, ends);
+  if (*start == '\0') return nullptr;
+  char* end = start + std::strcspn(start, ends);
+  if (*end != '\0') *end++ = '\0';
+  *cursor = end;
+  return start;
+}
+
+}  // namespace
+
+std::string MaskEcho(std::string_view sent) {
+  size_t keyword = sent.find("pass ");
+  size_t length = 5;
+  if (keyword == std::string_view::npos) {
+    keyword = sent.find("1 LOGIN ");
+    length = 8;
+  }
+  if (keyword == std::string_view::npos) return std::string(sent);
+  return std::string(sent.substr(0, keyword + length)) + "****\r\n";
+}
+
+bool MatchReplyLine(char* chunk, const char* prefix) {
+  char* cursor = chunk;
+  for (const char* ends = "\r\n"; char* line = NextLine(&cursor, ends); ends = "\n") {
+    if (StartsWithIgnoringCase(line, prefix)) return true;
+  }
+  return false;
+}

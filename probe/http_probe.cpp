@@ -1,0 +1,87 @@
+// The HTTP/1.0 GET dialogues: TestHttp (case HTTP) checks that a page is served with
+// "200 OK" and reads it whole; FetchFile (case GETF) saves the body of a page as a file.
+#include <algorithm>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/error_codes.h"
+#include "platform/files.h"
+#include "probe/result_codes.h"
+#include "probe/socket_probe.h"
+
+namespace {
+
+// The request and the first chunk of the reply go into the transcript; true when that
+// chunk holds a line beginning with "HTTP/". The buffer then holds the status line.
+bool HeadExchange(SocketProbe& probe, const ProbeOptions& options, char* buffer) {
+  const std::string request = std::string("GET ") + options.url + " HTTP/1.0\r\n\r\n";
+  return probe.Exchange(request.c_str(), buffer, SocketProbe::kReceiveCapacity, "HTTP/", false, Echo::kOn, true);
+}
+
+// The body as a text-mode file holds it: CR LF pairs and lone LFs both end up as CR LF.
+std::string WithCrLfLineEnds(const std::string& body) {
+  std::string text;
+  text.reserve(body.size() + body.size() / 16);
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (body[i] == '\r' && i + 1 < body.size() && body[i + 1] == '\n') continue;
+    if (body[i] == '\n') text += '\r';
+    text += body[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+int SocketProbe::TestHttp(const ProbeOptions* given) {
+  const ProbeOptions& o = OptionsOf(*this, given);
+  OpenedProbe opened(*this, kHttp, o);
+  if (opened.error() != 0) return opened.error();
+
+  char buffer[kBufferSize];
+  if (!HeadExchange(*this, o, buffer)) return kNoGreeting;
+
+  // Only the part of the head before its Date header is shown.
+  const size_t date = transcript.find("Date:");
+  if (date != std::string::npos) {
+    transcript.erase(date);
+    transcript += "\r\n";
+    Write(transcript);
+  }
+  if (std::string_view(buffer).find(" 200 OK") == std::string_view::npos) return kStatusNot200;
+  Exchange(nullptr, buffer, kReceiveCapacity, nullptr, true, Echo::kOff, false);
+  return kResultOk;
+}
+
+int SocketProbe::FetchFile(const ProbeOptions* given) {
+  const ProbeOptions& o = OptionsOf(*this, given);
+  OpenedProbe opened(*this, kGetf, o);
+  if (opened.error() != 0) return opened.error();
+
+  char buffer[kBufferSize];
+  if (!HeadExchange(*this, o, buffer)) return kResultOk;
+  if (std::string_view(buffer).find(" 200 OK") == std::string_view::npos) return kResultOk;
+
+  // Behind " 200 OK" and the two characters after it, the head ends at the first empty line;
+  // what follows it in the first chunk is the start of the body.
+  const size_t status = transcript.find(" 200 OK");
+  if (status == std::string::npos) return kResultOk;
+  const std::string afterStatus = transcript.substr(std::min(status + 9, transcript.size()));
+  const size_t headEnd = afterStatus.find("\r\n\r\n");
+  if (headEnd == std::string::npos) return kResultOk;
+  std::string body = afterStatus.substr(headEnd + 4);
+
+  int result = kResultOk;
+  uint32_t sum = 0;
+  const uint32_t t0 = platform::TickCount();
+  for (;;) {
+    const int received = socket_.Receive(buffer, kReceiveCapacity);
+    if (received < 0) result = platform::LastError();
+    if (received <= 0) break;
+    body.append(buffer, static_cast<size_t>(received));
+    sum += static_cast<uint32_t>(received);
+  }
+  receiveMillis += platform::TickCount() - t0;
+  bytesReceived += sum;
+  if (result != kResultOk) return result;
+  return platform::ReplaceFileContents(o.path, WithCrLfLineEnds(body));
+}

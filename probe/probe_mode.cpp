@@ -1,0 +1,127 @@
+#include "probe/probe_mode.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "probe/case_table.h"
+#include "probe/console_text.h"
+#include "probe/result_codes.h"
+#include "probe/socket_probe.h"
+#include "ui/string_table.h"
+
+namespace {
+
+// The public web host named in the usage examples.
+constexpr const char* kExampleHost = "www.example.com";
+
+// Stores `value` in the field that the option word names; false when the word is no option.
+bool StoreOption(const std::string& word, const std::string& value, ProbeOptions& o) {
+  if (word == "-host") {
+    SetTextField(o.host, value);
+  } else if (word == "-port") {
+    o.port = ParseNumber(value);
+  } else if (word == "-email") {
+    SetTextField(o.email, value);
+  } else if (word == "-user") {
+    SetTextField(o.user, value);
+  } else if (word == "-pass") {
+    SetTextField(o.pass, value);
+  } else if (word == "-domain") {
+    SetTextField(o.domain, value);
+  } else if (word == "-url") {
+    SetTextField(o.url, value);
+  } else if (word == "-size") {
+    o.size = ParseNumber(value);
+  } else if (word == "-path") {
+    SetTextField(o.path, value);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Stores the option pairs from the fourth word on; a word is looked at only while a value
+// follows it, and a later option replaces an earlier one.
+void ScanOptions(const std::vector<std::string>& words, ProbeOptions& options) {
+  size_t k = 3;
+  while (k + 1 < words.size()) {
+    k += StoreOption(words[k], NarrowArgument(words[k + 1]), options) ? 2 : 1;
+  }
+}
+
+int RunCase(SocketProbe& probe, ProbeKind kind, int wordCount) {
+  switch (kind) {
+    case kHttp:
+      return probe.TestHttp();
+    case kGetf:
+      return probe.FetchFile();
+    default:
+      // DNS, PING and TRCR run the system's tools from the script, nothing here.
+      return wordCount;
+  }
+}
+
+}  // namespace
+
+std::string NarrowArgument(const std::string& word) { return word; }
+
+void ReadProbeOptions(const std::vector<std::string>& words, int caseIndex, ProbeOptions& options) {
+  ApplyCaseDefaults(caseIndex, options);
+  ScanOptions(words, options);
+  if (options.email[0] == '\0') SetTextField(options.email, std::string(options.user) + "@" + options.domain);
+}
+
+std::string FormatSpeedLine(const char* label, uint32_t bytes, uint32_t millis) {
+  const uint64_t rate = millis == 0 ? 0 : static_cast<uint64_t>(bytes) * 1000u / millis;
+  char line[256];
+  std::snprintf(line, sizeof line, "%s: %.2f KB/sec (%u bytes in %.3f sec.)\r\n", label,
+                static_cast<double>(rate) * 0.0009765625, bytes, static_cast<double>(millis) * 0.001);
+  return line;
+}
+
+std::string FormatResultBlock(int result, uint32_t bytesSent, uint32_t sendMillis, uint32_t bytesReceived,
+                              uint32_t receiveMillis) {
+  return "\r\n" + std::string(kResultLabel) + std::to_string(result) + "\r\n" +
+         FormatSpeedLine(StringText(140), bytesSent, sendMillis) +
+         FormatSpeedLine(StringText(141), bytesReceived, receiveMillis);
+}
+
+void PrintProbeUsage() {
+  const std::string lines[] = {
+      "Usage:",
+      "  diveViziDovive -case [options]",
+      "",
+      "  options:",
+      "     DNS  $host  (= nslookup $host )",
+      "     PING $host  (= ping $host )",
+      "     TCRT $host  (= tracert $host )",
+      "     SMTP -host $host [-port $port] -email $email",
+      "     POP3 -host $host [-port $port] -user $username -pass $password",
+      "     IMAP -host $host [-port $port]",
+      "     HTTP -host $host [-port $port] [-url $test_url]",
+      "     TRTS -host $host [-port $port] [-url $test_url] [-size $test_size]",
+      "     TRTR -host $host [-port $port] [-url $test_url] [-size $test_size]",
+      "",
+      "Examples:",
+      std::string("  diveViziDovive -test DNS -host ") + kExampleHost,
+      std::string("  diveViziDovive -test HTTP -host ") + kExampleHost + " -url /index.html",
+      "",
+  };
+  for (const std::string& line : lines) WriteConsoleText(stdout, line + "\n");
+}
+
+bool RunProbeCommandLine(const std::vector<std::string>& words) {
+  if (words.size() < 4) {
+    PrintProbeUsage();
+    return false;
+  }
+  if (NarrowArgument(words[1]) != "-case") return false;
+  const int caseIndex = FindCase(NarrowArgument(words[2]).c_str());
+  if (caseIndex < 0) return false;
+
+  SocketProbe probe(true);
+  ReadProbeOptions(words, caseIndex, probe.options);
+  const int result = RunCase(probe, kCaseTable[caseIndex].kind, static_cast<int>(words.size()));
+  probe.Write(FormatResultBlock(result, probe.bytesSent, probe.sendMillis, probe.bytesReceived, probe.receiveMillis));
+  return true;
+}

@@ -1,0 +1,32 @@
+// The console probe mode: "-case NAME" and options on the command line run one probe and
+// print its transcript, the result line and the two speed lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "probe/probe_options.h"
+
+/// Runs the probe that the command line names (the program path first, then "-case", the
+/// case name and the options). True when a case ran; false otherwise, after the usage text
+/// when there are fewer than four words.
+bool RunProbeCommandLine(const std::vector<std::string>& words);
+
+/// The usage text, on standard output.
+void PrintProbeUsage();
+
+/// A command-line word as 8-bit text. The words arrive as UTF-8 here and stay as they are.
+std::string NarrowArgument(const std::string& word);
+
+/// Fills `options` for case row `caseIndex` from the command line: the case defaults, then
+/// the option pairs from the fourth word on, then `email` from `user` and `domain` when no
+/// "-email" was given.
+void ReadProbeOptions(const std::vector<std::string>& words, int caseIndex, ProbeOptions& options);
+
+/// The result block: the result line with its label and code, and the two speed lines.
+std::string FormatResultBlock(int result, uint32_t bytesSent, uint32_t sendMillis, uint32_t bytesReceived,
+                              uint32_t receiveMillis);
+
+/// One speed line: "<label>: <KB/sec> KB/sec (<bytes> bytes in <seconds> sec.)\r\n".
+std::string FormatSpeedLine(const char* label, uint32_t bytes, uint32_t millis);

@@ -1,0 +1,97 @@
+#include "probe/socket_probe.h"
+
+#include <cstring>
+
+#include "platform/clock.h"
+#include "platform/error_codes.h"
+#include "probe/console_text.h"
+#include "probe/exchange_text.h"
+
+namespace {
+
+constexpr uint32_t kPauseMillis = 100;
+
+// A call that took no measurable time counts as 1 ms.
+uint32_t Elapsed(uint32_t t0, uint32_t t1) { return t1 == t0 ? 1u : t1 - t0; }
+
+}  // namespace
+
+SocketProbe::SocketProbe(bool verboseOutput)
+    : verbose(verboseOutput), output_([](std::string_view text) { WriteConsoleText(stderr, text); }) {}
+
+bool SocketProbe::Prepare() {
+  transcript.clear();
+  bytesSent = sendMillis = bytesReceived = receiveMillis = 0;
+  socket_.Close();
+  return true;
+}
+
+bool SocketProbe::ConnectTo(const char* host, int port) { return socket_.Connect(host, port); }
+
+int SocketProbe::TimedSend(const void* bytes, int length) {
+  const uint32_t t0 = platform::TickCount();
+  const int sent = socket_.Send(bytes, length);
+  const uint32_t t1 = platform::TickCount();
+  if (sent >= 0) {
+    bytesSent += static_cast<uint32_t>(sent);
+    sendMillis += Elapsed(t0, t1);
+  }
+  return sent;
+}
+
+int SocketProbe::TimedReceive(char* buffer, int capacity) {
+  const uint32_t t0 = platform::TickCount();
+  const int received = socket_.Receive(buffer, capacity);
+  const uint32_t t1 = platform::TickCount();
+  if (received >= 0) {
+    bytesReceived += static_cast<uint32_t>(received);
+    receiveMillis += Elapsed(t0, t1);
+  }
+  return received;
+}
+
+void SocketProbe::EchoPiece(std::string_view direction, std::string_view text, bool capture) {
+  if (capture) {
+    transcript.append(CaseName(kind)).append(direction).append(text);
+  } else {
+    output_(CaseName(kind));
+    output_(direction);
+    output_(text);
+  }
+}
+
+bool SocketProbe::Exchange(const char* sendText, char* receiveBuffer, int capacity, const char* expectedPrefix,
+                           bool repeat, Echo echo, bool capture) {
+  lastError = 0;
+  if (sendText != nullptr) {
+    const std::string_view text(sendText);
+    if (echo == Echo::kOn) EchoPiece("> ", MaskEcho(text), capture);
+    if (echo == Echo::kHidden) EchoPiece("> ", "****\r\n", capture);
+    platform::SleepMillis(kPauseMillis);
+    if (TimedSend(text.data(), static_cast<int>(text.size())) < 0) lastError = platform::LastError();
+  }
+  if (lastError != 0) return false;
+
+  bool matched = false;
+  do {
+    platform::SleepMillis(kPauseMillis);
+    std::memset(receiveBuffer, 0, static_cast<size_t>(capacity));
+    const int received = TimedReceive(receiveBuffer, capacity);
+    if (received < 0) lastError = platform::LastError();
+    if (received <= 0) break;
+    receiveBuffer[received] = '\0';
+    if (echo != Echo::kOff) EchoPiece("< ", receiveBuffer, capture);
+    if (expectedPrefix != nullptr) matched = MatchReplyLine(receiveBuffer, expectedPrefix);
+  } while (repeat && !matched);
+  return matched;
+}
+
+OpenedProbe::OpenedProbe(SocketProbe& probe, ProbeKind kind, const ProbeOptions& options) : probe_(probe) {
+  probe_.kind = kind;
+  platform::SetLastError(0);
+  if (probe_.Prepare()) probe_.ConnectTo(options.host, options.port);
+  const int code = platform::LastError();
+  if (!IsBenignError(code)) error_ = code;
+}
+
+OpenedProbe::~OpenedProbe() { probe_.socket_.Close(); }

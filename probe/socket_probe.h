@@ -1,0 +1,104 @@
+// SocketProbe: the TCP client engine behind every network test. It opens one connection per
+// probe, offers the shared step Exchange (send a command, wait for a reply line with an
+// expected start, echo both directions as a transcript) and counts the bytes and
+// milliseconds spent sending and receiving. The dialogues live in one file each.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/socket.h"
+#include "probe/case_table.h"
+#include "probe/probe_options.h"
+
+/// How Exchange echoes the text it sends.
+enum class Echo {
+  kOff,     // neither direction is echoed
+  kOn,      // both directions, the sent copy masked after "pass " or "1 LOGIN "
+  kHidden,  // the sent text shows as "****\r\n" alone; the reply as received
+};
+
+class SocketProbe {
+ public:
+  static constexpr int kBufferSize = 10240;
+  static constexpr int kReceiveCapacity = kBufferSize - 1;
+
+  explicit SocketProbe(bool verbose);
+
+  ProbeKind kind = kZzz;
+  bool verbose;
+  int lastError = 0;
+  ProbeOptions options;
+  std::string transcript;
+  uint32_t bytesSent = 0;
+  uint32_t sendMillis = 0;
+  uint32_t bytesReceived = 0;
+  uint32_t receiveMillis = 0;
+
+  /// Where echoed text goes when it is not captured; the console's standard error by default.
+  void SetOutput(std::function<void(std::string_view)> output) { output_ = std::move(output); }
+  /// Limits for connecting and for each send or receive (see platform::TcpSocket).
+  void SetTimeouts(uint32_t connectMillis, uint32_t transferMillis) { socket_.SetTimeouts(connectMillis, transferMillis); }
+
+  /// Empties the transcript and resets the counters for a new connection.
+  bool Prepare();
+  /// Connects to host and port; the outcome is left in platform::LastError().
+  bool ConnectTo(const char* host, int port);
+  /// One blocking send of the whole buffer, timed: the count, or -1.
+  int TimedSend(const void* bytes, int length);
+  /// Sends `sendText` (when given), then receives into `receiveBuffer` (at most `capacity`
+  /// bytes a time) until a line of one chunk begins with `expectedPrefix` (letter case
+  /// ignored): once, or while `repeat` is set. True when such a line arrived. Afterwards the
+  /// buffer holds the first line of the last chunk.
+  bool Exchange(const char* sendText, char* receiveBuffer, int capacity, const char* expectedPrefix, bool repeat,
+                Echo echo, bool capture);
+  /// One timed receive into `buffer`, added to the counters (1 ms minimum) when it did
+  /// not fail: the count, 0 when the peer closed, or -1.
+  int TimedReceive(char* buffer, int capacity);
+
+  int TestSmtp(const ProbeOptions* given = nullptr);
+  int TestPop3(const ProbeOptions* given = nullptr);
+  int TestImap(const ProbeOptions* given = nullptr);
+  int TestHttp(const ProbeOptions* given = nullptr);
+  int FetchFile(const ProbeOptions* given = nullptr);
+  int TestUpload(const ProbeOptions* given = nullptr);
+  int TestDownload(const ProbeOptions* given = nullptr);
+
+  /// Writes text to the output (never captured).
+  void Write(std::string_view text) const { output_(text); }
+
+ private:
+  friend class OpenedProbe;
+
+  void EchoPiece(std::string_view direction, std::string_view text, bool capture);
+
+  platform::TcpSocket socket_;
+  std::function<void(std::string_view)> output_;
+};
+
+/// The opening and closing every probe shares: sets the kind, prepares and connects, and
+/// closes the connection when it goes out of scope, whatever path the dialogue took.
+class OpenedProbe {
+ public:
+  OpenedProbe(SocketProbe& probe, ProbeKind kind, const ProbeOptions& options);
+  ~OpenedProbe();
+  OpenedProbe(const OpenedProbe&) = delete;
+  OpenedProbe& operator=(const OpenedProbe&) = delete;
+
+  /// 0 when the dialogue may go on; otherwise the socket error that is the probe's result.
+  int error() const { return error_; }
+
+ private:
+  SocketProbe& probe_;
+  int error_ = 0;
+};
+
+/// The options a probe operation uses: the given record, or the probe's own.
+inline const ProbeOptions& OptionsOf(const SocketProbe& probe, const ProbeOptions* given) {
+  return given != nullptr ? *given : probe.options;
+}
+
+/// True when a last-error code lets a dialogue go on (0, or "would block" left by a connect).
+inline bool IsBenignError(int code) { return code == 0 || code == 10035; }

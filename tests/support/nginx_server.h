@@ -1,0 +1,26 @@
+// A real nginx on 127.0.0.1 with a private configuration, for the tests that need a web
+// server: started in its own folder, stopped by its own process id.
+#pragma once
+
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+class NginxServer {
+ public:
+  /// Starts nginx serving `root()` with `serverDirectives` added to its one server block
+  /// (locations, rate limits). Check `started()` before use.
+  explicit NginxServer(const std::string& serverDirectives = "");
+  ~NginxServer();
+
+  bool started() const { return port_ != 0; }
+  int port() const { return port_; }
+  /// The folder the server serves files from.
+  std::string root() const { return folder_ / "www"; }
+  /// The error log, for a failure message.
+  std::string errorLog() const;
+
+ private:
+  TempDir folder_;
+  int port_ = 0;
+};

@@ -1,0 +1,51 @@
+// A loopback TCP server that plays a script against one client connection: read until a
+// text arrives, send a reply chunk, pause, end the connection or reset it. Everything the
+// client sent is kept for the test to compare.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/socket.h"
+
+struct ServerStep {
+  enum Action { kReadUntil, kSend, kPause, kClose, kReset };
+  Action action;
+  std::string text;
+  uint32_t millis = 0;
+};
+
+/// Reads until `text` has arrived since the previous read step; an empty text reads until
+/// the client closes.
+ServerStep ReadUntil(std::string text);
+/// Sends `text` as one chunk, after a pause of `gapMillis` that lets the client's previous
+/// receive return first, so that consecutive sends arrive as separate chunks.
+ServerStep Send(std::string text, uint32_t gapMillis = 0);
+ServerStep Pause(uint32_t millis);
+ServerStep Close();
+ServerStep Reset();
+
+/// The pause between chunks that must reach the client as separate receives.
+inline constexpr uint32_t kChunkGapMillis = 300;
+
+class ScriptedServer {
+ public:
+  /// Listens on 127.0.0.1 at a free port and serves the first connection with `steps`;
+  /// after the last step the connection is closed.
+  explicit ScriptedServer(std::vector<ServerStep> steps);
+  ~ScriptedServer();
+
+  int port() const { return listener_.port(); }
+  /// Waits for the script to end and returns everything the client sent.
+  const std::string& Received();
+
+ private:
+  void Serve();
+
+  std::vector<ServerStep> steps_;
+  platform::TcpListener listener_;
+  std::string received_;
+  std::thread thread_;
+};

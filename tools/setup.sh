@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Sets a fresh Debian 12 machine up for qv3nd and builds it.
+#   tools/setup.sh run [ARGS...]  installs what is missing, builds, runs build/qv3nd ARGS
+#   tools/setup.sh test           installs what is missing, builds with the sanitizers, runs every test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-run}
+[ $# -gt 0 ] && shift
+
+build_packages=(g++ cmake ninja-build libgtest-dev)
+# The servers and console tools the tests run against, all on 127.0.0.1.
+test_packages=(nginx-light bind9-dnsutils iputils-ping traceroute curl)
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  as_root apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+jobs=$(nproc)
+case "$mode" in
+  run)
+    install_missing "${build_packages[@]}"
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV3_TESTS=OFF
+    cmake --build build -j "$jobs"
+    exec build/qv3nd "$@"
+    ;;
+  test)
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV3_WERROR=ON -DQV3_SANITIZE=ON
+    cmake --build build-asan -j "$jobs"
+    ctest --test-dir build-asan -j "$jobs" --output-on-failure
+    ;;
+  *)
+    echo "usage: tools/setup.sh run [ARGS...] | tools/setup.sh test" >&2
+    exit 2
+    ;;
+esac
