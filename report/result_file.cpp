@@ -1,0 +1,69 @@
+#include "report/result_file.h"
+
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+#include "platform/local_time.h"
+#include "report/variables.h"
+
+namespace {
+
+constexpr size_t kDateCapacity = 127;
+
+std::string CurrentResultDate() {
+  std::tm local{};
+  if (!platform::LocalTime(std::time(nullptr), local)) return {};
+  return FormatResultDate(local);
+}
+
+std::string HeaderLines(const std::map<std::string, std::string>& variables) {
+  const std::string& userid = VariableValue(variables, "$userid");
+  const std::string& email = VariableValue(variables, "$email");
+  return "From: \"" + userid + "\" <" + email + ">\r\n" +                                                      //
+         "Subject: [QV3ND] log of " + email + "\r\n" +                                                         //
+         "To: " + VariableValue(variables, "$rpt-email") + "\r\n" + "Date: " + CurrentResultDate() + "\r\n" +  //
+         "MIME-Version: 1.0\r\n" +                                                                             //
+         "Return-Path: " + email + "\r\n" +                                                                    //
+         "Content-Type: text/plain\r\n" +                                                                      //
+         "\r\n";
+}
+
+// The log as message body: LF becomes CR LF, and a line that begins with "." is
+// dot-stuffed so that it cannot end the message early at the receiving server.
+std::string BodyLines(const char* text) {
+  std::string body;
+  bool lineStart = true;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (lineStart && *c == '.') body += '.';
+    if (*c == '\n') {
+      body += "\r\n";
+    } else {
+      body += *c;
+    }
+    lineStart = *c == '\n';
+  }
+  return body;
+}
+
+}  // namespace
+
+std::string FormatResultDate(const std::tm& local) {
+  std::ostringstream date;
+  date.imbue(std::locale::classic());
+  date << std::put_time(&local, "%a, %d %b %Y %H:%M:%S (%Z)");
+  if (!date || date.str().size() > kDateCapacity) return {};
+  return date.str();
+}
+
+int WriteResultFile(const std::string& path, const char* text, const std::map<std::string, std::string>& variables) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return 0;
+  const std::string contents = HeaderLines(variables) + BodyLines(text != nullptr ? text : "") + "\r\n\r\n.\r\n";
+  file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+  file.close();  // flushes; a full disk shows here at the latest
+  return file ? 1 : 0;
+}

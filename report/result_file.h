@@ -1,0 +1,19 @@
+// The result file: one test run's log written as a complete mail message, ready to be sent
+// as the DATA of an SMTP dialogue.
+#pragma once
+
+#include <ctime>
+#include <map>
+#include <string>
+
+/// The Date header's value: `local` formatted as "%a, %d %b %Y %H:%M:%S (%Z)" with the POSIX
+/// locale's English names, whatever the user's locale; empty when it does not fit 127 characters.
+std::string FormatResultDate(const std::tm& local);
+
+/// Writes the result file at `path`, creating it or truncating an existing one: the mail
+/// headers built from `$userid`, `$email` and `$rpt-email` of `variables` (missing ones read as
+/// empty), an empty line, the log `text` (LF line ends; null counts as empty), an empty line and
+/// the closing "." line. Every line end reaches the disk as CR LF, a lone CR stays as it is,
+/// and a log line beginning with "." gets one more "." so that the receiving server hands the
+/// log over unchanged. Returns 1 when the whole file was written and closed, 0 otherwise.
+int WriteResultFile(const std::string& path, const char* text, const std::map<std::string, std::string>& variables);

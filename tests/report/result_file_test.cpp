@@ -1,0 +1,121 @@
+// The result file's exact bytes, its Date line and its failures.
+#include "report/result_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "platform/local_time.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/time_zone.h"
+
+namespace {
+
+using Variables = std::map<std::string, std::string>;
+
+const Variables kAccount = {
+    {"$userid", "joe"}, {"$email", "joe@mail.example"}, {"$rpt-email", "report@corvane.example"}, {"$pass", "pw"}};
+
+std::string DateOf(std::time_t time) {
+  std::tm local{};
+  EXPECT_TRUE(platform::LocalTime(time, local));
+  return FormatResultDate(local);
+}
+
+TEST(FormatResultDate, UsesEnglishNamesAndTheZoneName) {
+  ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  EXPECT_EQ(DateOf(1136239445), "Mon, 02 Jan 2006 23:04:05 (CET)");
+  EXPECT_EQ(DateOf(1152489600), "Mon, 10 Jul 2006 02:00:00 (CEST)");
+}
+
+// The file's bytes with the Date line's value, which changes with the clock, checked for its
+// form and then replaced by "<date>".
+std::string ReadWithoutDate(const std::string& path) {
+  std::string bytes = ReadFileBytes(path);
+  static const std::regex kDateLine(
+      "\r\nDate: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), [0-3][0-9] "
+      "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-6][0-9] \\(UTC\\)\r\n");
+  std::smatch found;
+  if (!std::regex_search(bytes, found, kDateLine)) return "no Date line in:\n" + bytes;
+  return found.prefix().str() + "\r\nDate: <date>\r\n" + found.suffix().str();
+}
+
+const std::string kHeaders =
+    "From: \"joe\" <joe@mail.example>\r\n"
+    "Subject: [QV3ND] log of joe@mail.example\r\n"
+    "To: report@corvane.example\r\n"
+    "Date: <date>\r\n"
+    "MIME-Version: 1.0\r\n"
+    "Return-Path: joe@mail.example\r\n"
+    "Content-Type: text/plain\r\n"
+    "\r\n";
+
+TEST(WriteResultFile, WritesTheMessageWithCrLfAndDotStuffedLines) {
+  const struct {
+    const char* name;
+    const char* text;
+    std::string body;  // what follows the headers
+  } cases[] = {
+      {"ordinary log", "Corvane connect testing result :\n\nOS: Linux\n\n--****--\nstart testing x\n",
+       "Corvane connect testing result :\r\n\r\nOS: Linux\r\n\r\n--****--\r\nstart testing x\r\n\r\n\r\n.\r\n"},
+      {"empty log", "", "\r\n\r\n.\r\n"},
+      {"no log", nullptr, "\r\n\r\n.\r\n"},
+      {"last line without line end", "a\nb", "a\r\nb\r\n\r\n.\r\n"},
+      {"lone CR kept", "a\rb\nc\r\n", "a\rb\r\nc\r\r\n\r\n\r\n.\r\n"},
+      {"dot lines", ".\nx\n.\n..y\nz.\n.", "..\r\nx\r\n..\r\n...y\r\nz.\r\n..\r\n\r\n.\r\n"},
+      {"dot after a lone CR is inside a line", "a\r.\n", "a\r.\r\n\r\n\r\n.\r\n"},
+  };
+  ScopedTimeZone zone("UTC0");
+  TempDir dir;
+  for (const auto& c : cases) {
+    const std::string path = dir / "qv3diag.out";
+    EXPECT_EQ(WriteResultFile(path, c.text, kAccount), 1) << c.name;
+    EXPECT_EQ(ReadWithoutDate(path), kHeaders + c.body) << c.name;
+  }
+}
+
+TEST(WriteResultFile, UnsetVariablesGiveEmptyFields) {
+  ScopedTimeZone zone("UTC0");
+  TempDir dir;
+  const Variables none;
+  ASSERT_EQ(WriteResultFile(dir / "r.out", "log\n", none), 1);
+  EXPECT_EQ(ReadWithoutDate(dir / "r.out"),
+            "From: \"\" <>\r\n"
+            "Subject: [QV3ND] log of \r\n"
+            "To: \r\n"
+            "Date: <date>\r\n"
+            "MIME-Version: 1.0\r\n"
+            "Return-Path: \r\n"
+            "Content-Type: text/plain\r\n"
+            "\r\n"
+            "log\r\n\r\n\r\n.\r\n");
+  EXPECT_TRUE(none.empty());
+}
+
+TEST(WriteResultFile, ASecondWriteLeavesOnlyTheSecondReport) {
+  ScopedTimeZone zone("UTC0");
+  TempDir dir;
+  const std::string path = dir / "qv3diag.out";
+  ASSERT_EQ(WriteResultFile(path, std::string(5000, 'x').c_str(), kAccount), 1);
+  ASSERT_EQ(WriteResultFile(path, "short\n", kAccount), 1);
+  EXPECT_EQ(ReadWithoutDate(path), kHeaders + "short\r\n\r\n\r\n.\r\n");
+}
+
+TEST(WriteResultFile, AnswersZeroWhenTheFileCannotBeOpened) {
+  TempDir dir;
+  EXPECT_EQ(WriteResultFile(dir / "missing/qv3diag.out", "log\n", kAccount), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_EQ(WriteResultFile(dir / "folder", "log\n", kAccount), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+}
+
+TEST(WriteResultFile, AnswersZeroWhenWritingFails) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+  EXPECT_EQ(WriteResultFile("/dev/full", "log\n", kAccount), 0);  // every write gives "no space left"
+}
+
+}  // namespace
