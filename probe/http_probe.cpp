@@ -6,17 +6,11 @@
 #include "platform/clock.h"
 #include "platform/error_codes.h"
 #include "platform/files.h"
+#include "probe/http_head.h"
 #include "probe/result_codes.h"
 #include "probe/socket_probe.h"
 
 namespace {
-
-// The request and the first chunk of the reply go into the transcript; true when that
-// chunk holds a line beginning with "HTTP/". The buffer then holds the status line.
-bool HeadExchange(SocketProbe& probe, const ProbeOptions& options, char* buffer) {
-  const std::string request = std::string("GET ") + options.url + " HTTP/1.0\r\n\r\n";
-  return probe.Exchange(request.c_str(), buffer, SocketProbe::kReceiveCapacity, "HTTP/", false, Echo::kOn, true);
-}
 
 // The body as a text-mode file holds it: CR LF pairs and lone LFs both end up as CR LF.
 std::string WithCrLfLineEnds(const std::string& body) {
@@ -38,16 +32,8 @@ int SocketProbe::TestHttp(const ProbeOptions* given) {
   if (opened.error() != 0) return opened.error();
 
   char buffer[kBufferSize];
-  if (!HeadExchange(*this, o, buffer)) return kNoGreeting;
-
-  // Only the part of the head before its Date header is shown.
-  const size_t date = transcript.find("Date:");
-  if (date != std::string::npos) {
-    transcript.erase(date);
-    transcript += "\r\n";
-    Write(transcript);
-  }
-  if (std::string_view(buffer).find(" 200 OK") == std::string_view::npos) return kStatusNot200;
+  const int head = ShownHeadExchange(*this, o, buffer);
+  if (head != kResultOk) return head;
   Exchange(nullptr, buffer, kReceiveCapacity, nullptr, true, Echo::kOff, false);
   return kResultOk;
 }
@@ -59,7 +45,7 @@ int SocketProbe::FetchFile(const ProbeOptions* given) {
 
   char buffer[kBufferSize];
   if (!HeadExchange(*this, o, buffer)) return kResultOk;
-  if (std::string_view(buffer).find(" 200 OK") == std::string_view::npos) return kResultOk;
+  if (!IsStatusOk(buffer)) return kResultOk;
 
   // Behind " 200 OK" and the two characters after it, the head ends at the first empty line;
   // what follows it in the first chunk is the start of the body.

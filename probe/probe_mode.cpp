@@ -53,6 +53,10 @@ int RunCase(SocketProbe& probe, ProbeKind kind, int wordCount) {
   switch (kind) {
     case kHttp:
       return probe.TestHttp();
+    case kTrts:
+      return probe.TestUpload();
+    case kTrtr:
+      return probe.TestDownload();
     case kGetf:
       return probe.FetchFile();
     default:

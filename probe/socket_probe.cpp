@@ -11,9 +11,6 @@ namespace {
 
 constexpr uint32_t kPauseMillis = 100;
 
-// A call that took no measurable time counts as 1 ms.
-uint32_t Elapsed(uint32_t t0, uint32_t t1) { return t1 == t0 ? 1u : t1 - t0; }
-
 }  // namespace
 
 SocketProbe::SocketProbe(bool verboseOutput)
@@ -21,7 +18,7 @@ SocketProbe::SocketProbe(bool verboseOutput)
 
 bool SocketProbe::Prepare() {
   transcript.clear();
-  bytesSent = sendMillis = bytesReceived = receiveMillis = 0;
+  ResetCounters();
   socket_.Close();
   return true;
 }
@@ -34,7 +31,7 @@ int SocketProbe::TimedSend(const void* bytes, int length) {
   const uint32_t t1 = platform::TickCount();
   if (sent >= 0) {
     bytesSent += static_cast<uint32_t>(sent);
-    sendMillis += Elapsed(t0, t1);
+    sendMillis += ElapsedMillis(t0, t1);
   }
   return sent;
 }
@@ -45,7 +42,7 @@ int SocketProbe::TimedReceive(char* buffer, int capacity) {
   const uint32_t t1 = platform::TickCount();
   if (received >= 0) {
     bytesReceived += static_cast<uint32_t>(received);
-    receiveMillis += Elapsed(t0, t1);
+    receiveMillis += ElapsedMillis(t0, t1);
   }
   return received;
 }

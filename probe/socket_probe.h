@@ -40,10 +40,14 @@ class SocketProbe {
   /// Where echoed text goes when it is not captured; the console's standard error by default.
   void SetOutput(std::function<void(std::string_view)> output) { output_ = std::move(output); }
   /// Limits for connecting and for each send or receive (see platform::TcpSocket).
-  void SetTimeouts(uint32_t connectMillis, uint32_t transferMillis) { socket_.SetTimeouts(connectMillis, transferMillis); }
+  void SetTimeouts(uint32_t connectMillis, uint32_t transferMillis) {
+    socket_.SetTimeouts(connectMillis, transferMillis);
+  }
 
   /// Empties the transcript and resets the counters for a new connection.
   bool Prepare();
+  /// Sets the four byte and millisecond counters to 0.
+  void ResetCounters() { bytesSent = sendMillis = bytesReceived = receiveMillis = 0; }
   /// Connects to host and port; the outcome is left in platform::LastError().
   bool ConnectTo(const char* host, int port);
   /// One blocking send of the whole buffer, timed: the count, or -1.
@@ -99,6 +103,10 @@ class OpenedProbe {
 inline const ProbeOptions& OptionsOf(const SocketProbe& probe, const ProbeOptions* given) {
   return given != nullptr ? *given : probe.options;
 }
+
+/// The milliseconds from tick t0 to tick t1 as the counters take them: a span too short to
+/// measure counts as 1 ms.
+inline uint32_t ElapsedMillis(uint32_t t0, uint32_t t1) { return t1 == t0 ? 1u : t1 - t0; }
 
 /// True when a last-error code lets a dialogue go on (0, or "would block" left by a connect).
 inline bool IsBenignError(int code) { return code == 0 || code == 10035; }

@@ -1,5 +1,7 @@
 #include "tests/support/scripted_server.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
 
 namespace {
@@ -10,6 +12,7 @@ constexpr uint32_t kWaitMillis = 10000;
 }  // namespace
 
 ServerStep ReadUntil(std::string text) { return {ServerStep::kReadUntil, std::move(text)}; }
+ServerStep ReadBytes(size_t count) { return {ServerStep::kReadBytes, {}, 0, count}; }
 ServerStep Send(std::string text, uint32_t gapMillis) { return {ServerStep::kSend, std::move(text), gapMillis}; }
 ServerStep Pause(uint32_t millis) { return {ServerStep::kPause, {}, millis}; }
 ServerStep Close() { return {ServerStep::kClose, {}}; }
@@ -29,6 +32,13 @@ const std::string& ScriptedServer::Received() {
   return received_;
 }
 
+bool ScriptedServer::ReceiveMore(platform::TcpSocket& client, char* buffer, int capacity) {
+  const int got = client.Receive(buffer, capacity);
+  if (got <= 0) return false;
+  received_.append(buffer, static_cast<size_t>(got));
+  return true;
+}
+
 void ScriptedServer::Serve() {
   platform::TcpSocket client;
   client.SetTimeouts(kWaitMillis, kWaitMillis);
@@ -38,15 +48,24 @@ void ScriptedServer::Serve() {
   for (const ServerStep& step : steps_) {
     switch (step.action) {
       case ServerStep::kReadUntil: {
+        // Each search starts where the text could begin at the earliest, so that long
+        // bodies are scanned once.
+        size_t searchFrom = readFrom;
         size_t found = std::string::npos;
-        while (step.text.empty() || (found = received_.find(step.text, readFrom)) == std::string::npos) {
-          const int got = client.Receive(buffer, sizeof buffer);
-          if (got <= 0) break;
-          received_.append(buffer, static_cast<size_t>(got));
+        while (step.text.empty() || (found = received_.find(step.text, searchFrom)) == std::string::npos) {
+          if (received_.size() >= step.text.size()) {
+            searchFrom = std::max(searchFrom, received_.size() - step.text.size() + 1);
+          }
+          if (!ReceiveMore(client, buffer, sizeof buffer)) break;
         }
         readFrom = found == std::string::npos ? received_.size() : found + step.text.size();
         break;
       }
+      case ServerStep::kReadBytes:
+        while (received_.size() - readFrom < step.count && ReceiveMore(client, buffer, sizeof buffer)) {
+        }
+        readFrom = std::min(received_.size(), readFrom + step.count);
+        break;
       case ServerStep::kSend:
         platform::SleepMillis(step.millis);
         client.Send(step.text.data(), static_cast<int>(step.text.size()));

@@ -1,6 +1,6 @@
 // A loopback TCP server that plays a script against one client connection: read until a
-// text arrives, send a reply chunk, pause, end the connection or reset it. Everything the
-// client sent is kept for the test to compare.
+// text or a number of bytes arrives, send a reply chunk, pause, end the connection or reset
+// it. Everything the client sent is kept for the test to compare.
 #pragma once
 
 #include <cstdint>
@@ -11,15 +11,19 @@
 #include "platform/socket.h"
 
 struct ServerStep {
-  enum Action { kReadUntil, kSend, kPause, kClose, kReset };
+  enum Action { kReadUntil, kReadBytes, kSend, kPause, kClose, kReset };
   Action action;
   std::string text;
   uint32_t millis = 0;
+  size_t count = 0;
 };
 
 /// Reads until `text` has arrived since the previous read step; an empty text reads until
 /// the client closes.
 ServerStep ReadUntil(std::string text);
+/// Reads until `count` bytes have arrived since the previous read step (or the client closed
+/// first), for bodies whose content holds no text to wait for.
+ServerStep ReadBytes(size_t count);
 /// Sends `text` as one chunk, after a pause of `gapMillis` that lets the client's previous
 /// receive return first, so that consecutive sends arrive as separate chunks.
 ServerStep Send(std::string text, uint32_t gapMillis = 0);
@@ -43,6 +47,8 @@ class ScriptedServer {
 
  private:
   void Serve();
+  // One receive from the client appended to what it sent; false when it closed or failed.
+  bool ReceiveMore(platform::TcpSocket& client, char* buffer, int capacity);
 
   std::vector<ServerStep> steps_;
   platform::TcpListener listener_;
