@@ -10,14 +10,17 @@ mode=${1:-run}
 
 build_packages=(g++ cmake ninja-build libgtest-dev)
 # The servers and console tools the tests run against, all on 127.0.0.1.
-test_packages=(nginx-light bind9-dnsutils iputils-ping traceroute curl)
+test_packages=(nginx-light postfix dovecot-core dovecot-pop3d dovecot-imapd dovecot-lmtpd
+               bind9-dnsutils iputils-ping traceroute curl)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 install_missing() {
   local missing=()
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    installed "$p" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
   as_root apt-get update -q
@@ -33,6 +36,9 @@ case "$mode" in
     exec build/qv3nd "$@"
     ;;
   test)
+    # postfix installs without a system-wide mail setup: the tests run it from their own folders.
+    installed postfix ||
+      echo "postfix postfix/main_mailer_type select No configuration" | as_root debconf-set-selections
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV3_WERROR=ON -DQV3_SANITIZE=ON
     cmake --build build-asan -j "$jobs"

@@ -1,0 +1,57 @@
+// Real mail servers on 127.0.0.1 for the mail probes' tests: dovecot (POP3 and IMAP, one
+// passwd-file user, plain-text login without TLS) and postfix (SMTP with AUTH LOGIN through
+// dovecot's authentication, no TLS, delivering by LMTP into that user's dovecot mailbox).
+// Each instance runs its own pair of servers from private configuration and state folders on
+// free ports, and stops them by their own process ids when it goes. Needs root: postfix's
+// master runs as root, and dovecot keeps the mail under an unprivileged user.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/support/server_process.h"
+#include "tests/support/temp_dir.h"
+
+class MailServers {
+ public:
+  /// The one account: every mail postfix accepts, to any recipient, lands in its mailbox.
+  static constexpr const char* kUser = "tester";
+  static constexpr const char* kPassword = "Qv3-pw!x7";
+  static constexpr const char* kDomain = "qv3.test";
+
+  /// Starts dovecot, then postfix (a tenth of a second or so; stopping takes about a second).
+  /// Check `started()`.
+  MailServers();
+  ~MailServers();
+  MailServers(const MailServers&) = delete;
+  MailServers& operator=(const MailServers&) = delete;
+
+  bool started() const { return started_; }
+  int smtpPort() const { return smtpPort_; }
+  int pop3Port() const { return pop3Port_; }
+  int imapPort() const { return imapPort_; }
+  /// "tester@qv3.test".
+  static std::string Address();
+
+  /// Waits up to `millis` until at least `count` messages have been delivered, then returns
+  /// all delivered messages, oldest first, as dovecot stores them (LF line ends, the
+  /// delivery's own Return-Path and Received lines in front).
+  std::vector<std::string> WaitForMessages(size_t count, uint32_t millis = 10000) const;
+  /// Why the servers did not start, with both servers' logs, for a failure message.
+  std::string Failure() const;
+
+ private:
+  bool StartDovecot();
+  bool StartPostfix();
+  std::vector<std::string> Messages() const;
+
+  TempDir folder_;
+  ServerProcess dovecot_;
+  ServerProcess postfix_;
+  int smtpPort_ = 0;
+  int pop3Port_ = 0;
+  int imapPort_ = 0;
+  bool started_ = false;
+  std::string failure_;
+};
