@@ -3,6 +3,8 @@
 // a result line means the same wherever the probe ran.
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 // Windows Sockets error numbers used by the system.
@@ -54,6 +56,10 @@ int SocketErrorFromErrno(int errnoValue);
 /// The Windows system error code for a POSIX errno value of a file operation;
 /// kErrorGenFailure for any errno the table does not know.
 int SystemErrorFromErrno(int errnoValue);
+
+/// The system's message for a Windows system error code, ending in CR LF as the system's
+/// message texts do; an empty text for a code the system has no message for.
+std::string SystemErrorMessage(int code);
 
 /// The calling thread's last error code (GetLastError semantics): set by the failing
 /// operation of this layer, in the numbering above.

@@ -20,4 +20,18 @@ std::string ExecutablePath();
 /// The separator between a folder and a file name on this platform.
 constexpr char kPathSeparator = '/';
 
+/// What this platform appends to a program's name to make its file name.
+constexpr const char* kExecutableSuffix = "";
+
+/// The path of file `name` in `folder`: the folder, the separator unless the folder already
+/// ends with one, and the name; the name relative to the working directory ("./name") when
+/// `folder` is empty.
+std::string FileInFolder(const std::string& folder, const std::string& name);
+
+/// The last component of `path`: everything after its last separator.
+std::string FileNameOf(const std::string& path);
+
+/// Whether anything (a file or a folder) exists at `path`.
+bool PathExists(const std::string& path);
+
 }  // namespace platform

@@ -61,11 +61,6 @@ void ApplyCaseDefaults(int caseIndex, ProbeOptions& options) {
 }
 
 const std::string& DefaultScriptPath() {
-  static const std::string path = [] {
-    const std::string directory = platform::CurrentDirectory();
-    if (directory.empty()) return std::string(".") + platform::kPathSeparator + "qv3diag.conf";
-    if (directory.back() == platform::kPathSeparator) return directory + "qv3diag.conf";
-    return directory + platform::kPathSeparator + "qv3diag.conf";
-  }();
+  static const std::string path = platform::FileInFolder(platform::CurrentDirectory(), "qv3diag.conf");
   return path;
 }

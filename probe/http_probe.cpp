@@ -6,25 +6,10 @@
 #include "platform/clock.h"
 #include "platform/error_codes.h"
 #include "platform/files.h"
+#include "probe/console_text.h"
 #include "probe/http_head.h"
 #include "probe/result_codes.h"
 #include "probe/socket_probe.h"
-
-namespace {
-
-// The body as a text-mode file holds it: CR LF pairs and lone LFs both end up as CR LF.
-std::string WithCrLfLineEnds(const std::string& body) {
-  std::string text;
-  text.reserve(body.size() + body.size() / 16);
-  for (size_t i = 0; i < body.size(); ++i) {
-    if (body[i] == '\r' && i + 1 < body.size() && body[i + 1] == '\n') continue;
-    if (body[i] == '\n') text += '\r';
-    text += body[i];
-  }
-  return text;
-}
-
-}  // namespace
 
 int SocketProbe::TestHttp(const ProbeOptions* given) {
   const ProbeOptions& o = OptionsOf(*this, given);

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -37,6 +38,7 @@ constexpr Mapping kSystemErrors[] = {
     {EROFS, kErrorWriteProtect},     {EEXIST, kErrorFileExists},
     {ENOSPC, kErrorDiskFull},        {EDQUOT, kErrorDiskFull},
     {ENAMETOOLONG, kErrorFilenameTooLong}, {EIO, kErrorIoDevice},
+    {ENOENT, kErrorFileNotFound},  // for the way back from a code to a message only
 };
 
 template <std::size_t N>
@@ -47,6 +49,11 @@ int Lookup(const Mapping (&table)[N], int errnoValue, int fallback) {
   return fallback;
 }
 
+// strerror_r comes in two forms: the XSI one answers 0 and fills the buffer, the GNU one
+// answers the text.
+[[maybe_unused]] const char* MessageOf(int result, const char* buffer) { return result == 0 ? buffer : ""; }
+[[maybe_unused]] const char* MessageOf(const char* result, const char*) { return result; }
+
 }  // namespace
 
 int SocketErrorFromErrno(int errnoValue) {
@@ -55,6 +62,16 @@ int SocketErrorFromErrno(int errnoValue) {
 
 int SystemErrorFromErrno(int errnoValue) {
   return Lookup(kSystemErrors, errnoValue, kErrorGenFailure);
+}
+
+std::string SystemErrorMessage(int code) {
+  for (const Mapping& m : kSystemErrors) {
+    if (m.code != code) continue;
+    char buffer[256] = {};
+    const std::string message = MessageOf(strerror_r(m.errnoValue, buffer, sizeof buffer), buffer);
+    return message.empty() ? message : message + "\r\n";
+  }
+  return {};
 }
 
 int LastError() { return lastError; }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -58,6 +59,19 @@ std::string CurrentDirectory() {
   char buffer[PATH_MAX];
   if (getcwd(buffer, sizeof buffer) == nullptr) return {};
   return buffer;
+}
+
+std::string FileInFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return std::string(".") + kPathSeparator + name;
+  if (folder.back() == kPathSeparator) return folder + name;
+  return folder + kPathSeparator + name;
+}
+
+std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of(kPathSeparator) + 1); }
+
+bool PathExists(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0;
 }
 
 std::string ExecutablePath() {

@@ -1,0 +1,16 @@
+# The deployment values of a build: the hosts of the built-in test script and the report
+# mailbox. Set them when configuring, for example
+#   cmake -S . -B build -DQV3_MAIL_HOST=mail.example.net -DQV3_REPORT_MAILBOX=diag@example.net
+# The defaults are reserved example names that reach nobody.
+set(QV3_MAIL_HOST "mail.corvane.example" CACHE STRING
+    "The service's mail host: SMTP, POP3 and IMAP tests, the report's SMTP server, a route trace")
+set(QV3_BACKUP_MAIL_HOST "mail2.corvane.example" CACHE STRING
+    "The service's backup mail host: a route trace")
+set(QV3_WEB_HOST "www.corvane.example" CACHE STRING
+    "The maker's web host: the HTTP test and the upload and download throughput server")
+set(QV3_REFERENCE_HOST_A "www.reference-a.example" CACHE STRING
+    "Public reference host A (a large access provider's web host): lookup, ping, route trace")
+set(QV3_REFERENCE_HOST_B "www.reference-b.example" CACHE STRING
+    "Public reference host B (a second access provider's web host): lookup, ping, route trace")
+set(QV3_REPORT_MAILBOX "diag-report@corvane.example" CACHE STRING
+    "The mailbox that receives the result reports: the built-in value of $rpt-email")

@@ -1,0 +1,62 @@
+// The script state's paths, the default script and the loader.
+#include "script/zentrik_app.h"
+
+#include <fstream>
+
+#include "platform/console_tools.h"
+#include "platform/files.h"
+#include "probe/console_text.h"
+#include "script/deployment.h"
+#include "script/resources.h"
+#include "script/script_line.h"
+#include "sysinfo/browser_info.h"
+#include "sysinfo/detected_proxy.h"
+
+CZentrik_App::CZentrik_App() : CZentrik_App(platform::ExecutablePath(), platform::CurrentDirectory()) {}
+
+CZentrik_App::CZentrik_App(const std::string& executablePath, const std::string& workingDirectory)
+    : resultPath(platform::FileInFolder(workingDirectory, "qv3diag.out")),
+      scriptPath(platform::FileInFolder(workingDirectory, "qv3diag.conf")),
+      exeName(executablePath.empty() ? std::string("qv3nd") + platform::kExecutableSuffix
+                                     : platform::FileNameOf(executablePath)) {}
+
+void CZentrik_App::WriteDefaultScript() {
+  if (platform::PathExists(scriptPath)) return;
+  platform::ReplaceFileContents(scriptPath, WithCrLfLineEnds(FindResourceText("QV3DIAG.CONF").value_or("")));
+}
+
+bool CZentrik_App::LoadScript(std::string path, bool withCommands) {
+  std::ifstream file(path, std::ios::binary);
+  variables.clear();
+  commands.clear();
+  if (!file) return false;
+  variables["$conntest"] = exeName;
+  variables["$rpt-email"] = deployment::kReportMailbox;
+
+  // A last line without a line feed is read like every other line.
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ScriptLine parsed = ParseScriptLine(line);
+    switch (parsed.kind) {
+      case ScriptLine::Kind::kVariable:
+        variables[parsed.word] = std::move(parsed.argument);
+        break;
+      case ScriptLine::Kind::kRun:
+        if (withCommands) commands.push_back(std::move(parsed.argument));
+        break;
+      case ScriptLine::Kind::kProbe:
+        if (withCommands) commands.push_back(TranslateCommand(parsed.probe, parsed.argument));
+        break;
+      case ScriptLine::Kind::kIgnored:
+        break;
+    }
+  }
+
+  if (withCommands) {
+    GetIEProxyText();  // for DetectedProxy; the line itself belongs to the run's log
+    if (const std::string proxy = DetectedProxy(); !proxy.empty()) {
+      for (const ProbeKind tool : {kDns, kPing, kTrcr}) commands.push_back(TranslateCommand(tool, proxy));
+    }
+  }
+  return true;
+}

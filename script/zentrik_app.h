@@ -1,0 +1,55 @@
+// CZentrik_App: the application object's script state — the default paths, the program's
+// own file name, the variables and the command list of the run — and the operations that
+// write the default script, load a script, translate its commands and expand variables.
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "probe/case_table.h"
+
+class CZentrik_App {
+ public:
+  /// The paths of the program started in the process's working directory.
+  CZentrik_App();
+
+  /// The paths for a program at `executablePath` started in `workingDirectory`: the result
+  /// file "qv3diag.out" and the script "qv3diag.conf" in that folder (relative to the working
+  /// directory when it is empty), and the executable's file name ("qv3nd" when the path is
+  /// empty).
+  CZentrik_App(const std::string& executablePath, const std::string& workingDirectory);
+
+  std::string resultPath;  // default path of the result file
+  std::string scriptPath;  // default script path: where the default and fetched scripts live
+  std::string exeName;     // the program's file name without folder: the value of $conntest
+
+  std::map<std::string, std::string> variables;  // name with its "$" to value, byte-wise order
+  std::list<std::string> commands;               // the run's command lines, in script order
+
+  /// The script at scriptPath came from a remote fetch, so its foreign commands need the
+  /// user's consent before they run.
+  bool scriptFetched = false;
+
+  /// Writes the built-in default script to scriptPath, with CR LF line ends, unless a file
+  /// is there already. Fails silently.
+  void WriteDefaultScript();
+
+  /// Rebuilds `variables` (and, with `withCommands`, `commands`) from the script at `path`:
+  /// both are emptied, then $conntest and $rpt-email get their built-in values and the lines
+  /// are read in order. With `withCommands`, the proxy settings are queried and a configured
+  /// proxy adds a lookup, a ping and a route trace of it at the end. False when the file
+  /// cannot be opened.
+  bool LoadScript(std::string path, bool withCommands);
+
+  /// The child command line of a script command of kind `code` with `argument`: the tool or
+  /// probe-mode prefix of the kind, one blank, the argument text. Variable names stay as
+  /// they are.
+  static std::string TranslateCommand(ProbeKind code, std::string_view argument);
+
+  /// Replaces the variable names in every command by their values: for each variable in
+  /// name order, its first occurrence in the command as it stands then. False, with nothing
+  /// changed, when there are no commands.
+  bool ExpandCommands();
+};

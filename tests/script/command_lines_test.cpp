@@ -1,0 +1,72 @@
+// Script commands as child command lines, and the expansion of variable names in them.
+#include <gtest/gtest.h>
+
+#include "script/zentrik_app.h"
+
+namespace {
+
+TEST(TranslateCommand, PutsThePrefixOfTheKindOneBlankAndTheArgumentText) {
+  const struct {
+    ProbeKind code;
+    const char* argument;
+    const char* line;
+  } cases[] = {
+      {kDns, "$smtp_server", "nslookup $smtp_server"},
+      {kDns, "", "nslookup "},
+      {kSmtp, "-host $smtp_server -port 25",
+       "$conntest -case SMTP -user $userid -pass $pass -domain $domain -host $smtp_server -port 25"},
+      {kPop3, "-host p", "$conntest -case POP3 -user $userid -pass $pass -host p"},
+      {kImap, "-host i", "$conntest -case IMAP -user $userid -pass $pass -host i"},
+      {kHttp, "-host $http_server", "$conntest -case HTTP -host $http_server"},
+      {kPing, "h.example", "ping -c 4 h.example"},
+      {kTrcr, "h.example", "traceroute h.example"},
+      {kTrts, "-host w -size 1024000", "$conntest -case TRTS -host w -size 1024000"},
+      {kTrtr, "-host w -size 3072000", "$conntest -case TRTR -host w -size 3072000"},
+      {kGetf, "-host w -url /s.conf", "$conntest -case GETF -host w -url /s.conf"},
+      {kHttp, " -host  h ", "$conntest -case HTTP  -host  h "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CZentrik_App::TranslateCommand(c.code, c.argument), c.line) << c.line;
+}
+
+TEST(ExpandCommands, ReplacesTheFirstOccurrenceOfEachNameInNameOrder) {
+  const struct {
+    std::map<std::string, std::string> variables;
+    const char* command;
+    const char* expanded;
+  } cases[] = {
+      {{{"$h", "x.example"}}, "ping $h then $h", "ping x.example then $h"},
+      {{{"$h", "x"}}, "ping $nohost", "ping $nohost"},
+      {{{"$e", ""}}, "a $e b", "a  b"},
+      {{{"$HOST", "upper"}, {"$host", "lower"}}, "$host $HOST", "lower upper"},
+      // A value naming a later variable is expanded in turn; one naming an earlier one is not.
+      {{{"$a", "$b"}, {"$b", "B"}}, "x $a", "x B"},
+      {{{"$a", "A"}, {"$b", "$a"}}, "x $b", "x $a"},
+      // A name that begins a longer one sorts first and is replaced inside it.
+      {{{"$pass", "P"}, {"$passwd", "W"}}, "-p $passwd", "-p Pwd"},
+      {{{"$h", "x"}}, "", ""},
+  };
+  for (const auto& c : cases) {
+    CZentrik_App app("/opt/qv3nd/qv3nd", "/tmp");
+    app.variables = c.variables;
+    app.commands = {c.command};
+    EXPECT_TRUE(app.ExpandCommands());
+    EXPECT_EQ(app.commands, std::list<std::string>{c.expanded}) << c.command;
+  }
+}
+
+TEST(ExpandCommands, KeepsTheNumberAndOrderOfTheCommands) {
+  CZentrik_App app("/opt/qv3nd/qv3nd", "/tmp");
+  app.variables = {{"$h", "x"}};
+  app.commands = {"ping $h", "ls", "nslookup $h", "ping $h"};
+  EXPECT_TRUE(app.ExpandCommands());
+  EXPECT_EQ(app.commands, (std::list<std::string>{"ping x", "ls", "nslookup x", "ping x"}));
+}
+
+TEST(ExpandCommands, AnEmptyListIsRefusedAndStaysEmpty) {
+  CZentrik_App app("/opt/qv3nd/qv3nd", "/tmp");
+  app.variables = {{"$h", "x"}};
+  EXPECT_FALSE(app.ExpandCommands());
+  EXPECT_TRUE(app.commands.empty());
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Reading script files: lines to variables and commands, the paths of the script state.
+#include <gtest/gtest.h>
+
+#include "probe/case_table.h"
+#include "script/deployment.h"
+#include "script/zentrik_app.h"
+#include "tests/support/environment.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using Variables = std::map<std::string, std::string>;
+using Commands = std::list<std::string>;
+
+// The variables a load yields besides the two that the loader sets itself.
+Variables ScriptVariables(const CZentrik_App& app) {
+  Variables own = app.variables;
+  if (own["$conntest"] == app.exeName) own.erase("$conntest");
+  if (own["$rpt-email"] == deployment::kReportMailbox) own.erase("$rpt-email");
+  return own;
+}
+
+struct Loaded {
+  bool opened;
+  Variables variables;
+  Commands commands;
+};
+
+Loaded LoadText(const std::string& text, bool withCommands = true) {
+  const TempDir folder;
+  WriteFileBytes(folder / "s.conf", text);
+  CZentrik_App app("/opt/qv3nd/qv3nd", folder.path().string());
+  const bool opened = app.LoadScript(folder / "s.conf", withCommands);
+  return {opened, ScriptVariables(app), app.commands};
+}
+
+const std::string kSmtpPrefix = "$conntest -case SMTP -user $userid -pass $pass -domain $domain ";
+
+TEST(LoadScript, TurnsEachLineIntoAVariableOrACommand) {
+  const ScopedProxy noProxy(std::nullopt);
+  const std::string longValue(600, 'v');
+  const std::string longCommand = "echo " + std::string(1000, 'c');
+  const struct {
+    std::string text;
+    Variables variables;
+    Commands commands;
+  } cases[] = {
+      {"$userid\n", {{"$userid", ""}}, {}},
+      {"$userid \n", {{"$userid", ""}}, {}},
+      {"$pass  x\n", {{"$pass", " x"}}, {}},
+      {"$note two blanks after  \n", {{"$note", "two blanks after  "}}, {}},
+      {"$a 1\n$a 2\n", {{"$a", "2"}}, {}},
+      {"$conntest /usr/bin/other\n$rpt-email me@x.example\n",
+       {{"$conntest", "/usr/bin/other"}, {"$rpt-email", "me@x.example"}},
+       {}},
+      {"RUN ip route show\n", {}, {"ip route show"}},
+      {"run ls -l\nRuN  two  blanks\n", {}, {"ls -l", " two  blanks"}},
+      {"RUN\n", {}, {""}},
+      {"RUNX a\ndns host.example\nSmtp -host h\nZZZ x\n# note\n", {}, {}},
+      {"DNS host.example\nDNSX host.example\nDNS\n",
+       {},
+       {"nslookup host.example", "nslookup host.example", "nslookup "}},
+      {"SMTPS -host h -port 25\n", {}, {kSmtpPrefix + "-host h -port 25"}},
+      {"GETF -host h -url /x.conf\n", {}, {"$conntest -case GETF -host h -url /x.conf"}},
+      {"\n   \n\t\n", {}, {}},
+      // The argument text is counted from the start of the line, so indenting moves it.
+      {"  DNS host.example\n", {}, {"nslookup S host.example"}},
+      {"$long " + longValue + "\nRUN " + longCommand + "\n", {{"$long", longValue}}, {longCommand}},
+      {"$a 1\r\nPING h\r\n", {{"$a", "1"}}, {"ping -c 4 h"}},
+      {"$a x\r\r\n", {{"$a", "x\r"}}, {}},
+      {"$a 1\nTRCR last.example", {{"$a", "1"}}, {"traceroute last.example"}},
+      {"$a 1\r\nTRCR last.example\r", {{"$a", "1"}}, {"traceroute last.example"}},
+  };
+  for (const auto& c : cases) {
+    const Loaded loaded = LoadText(c.text);
+    EXPECT_TRUE(loaded.opened);
+    EXPECT_EQ(loaded.variables, c.variables) << c.text;
+    EXPECT_EQ(loaded.commands, c.commands) << c.text;
+  }
+}
+
+TEST(LoadScript, WithoutCommandsReadsTheVariablesAlone) {
+  const ScopedProxy proxy("http://proxy.example:3128");
+  const Loaded loaded = LoadText("$userid joe\nRUN ls\nDNS h\n$domain d.example\n", false);
+  EXPECT_EQ(loaded.variables, (Variables{{"$domain", "d.example"}, {"$userid", "joe"}}));
+  EXPECT_TRUE(loaded.commands.empty());
+}
+
+TEST(LoadScript, AnEmptyFileYieldsTheBuiltInVariablesAndTheProxyCommandsAlone) {
+  const TempDir folder;
+  WriteFileBytes(folder / "empty.conf", "");
+  CZentrik_App app("/opt/qv3nd/qv3nd", folder.path().string());
+  {
+    const ScopedProxy noProxy(std::nullopt);
+    ASSERT_TRUE(app.LoadScript(folder / "empty.conf", true));
+    EXPECT_EQ(app.variables, (Variables{{"$conntest", "qv3nd"}, {"$rpt-email", deployment::kReportMailbox}}));
+    EXPECT_TRUE(app.commands.empty());
+  }
+  const ScopedProxy proxy("http://proxy.example:3128");
+  ASSERT_TRUE(app.LoadScript(folder / "empty.conf", true));
+  EXPECT_EQ(app.commands,
+            (Commands{"nslookup proxy.example:3128", "ping -c 4 proxy.example:3128", "traceroute proxy.example:3128"}));
+}
+
+TEST(LoadScript, AFileThatCannotBeOpenedEmptiesTheState) {
+  const TempDir folder;
+  CZentrik_App app("/opt/qv3nd/qv3nd", folder.path().string());
+  app.variables["$userid"] = "joe";
+  app.commands.push_back("ls");
+  EXPECT_FALSE(app.LoadScript(folder / "missing.conf", true));
+  EXPECT_TRUE(app.variables.empty());
+  EXPECT_TRUE(app.commands.empty());
+}
+
+TEST(CZentrikApp, TakesThePathsFromTheWorkingDirectoryAndTheProgramsFile) {
+  const struct {
+    std::string executable, directory, resultPath, scriptPath, exeName;
+  } cases[] = {
+      {"/opt/qv3nd/qv3nd", "/home/joe", "/home/joe/qv3diag.out", "/home/joe/qv3diag.conf", "qv3nd"},
+      {"/opt/qv3nd/diag.bin", "/", "/qv3diag.out", "/qv3diag.conf", "diag.bin"},
+      {"/opt/qv3nd/qv3nd", "", "./qv3diag.out", "./qv3diag.conf", "qv3nd"},
+      {"", "/tmp/", "/tmp/qv3diag.out", "/tmp/qv3diag.conf", "qv3nd"},
+  };
+  for (const auto& c : cases) {
+    const CZentrik_App app(c.executable, c.directory);
+    EXPECT_EQ(app.resultPath, c.resultPath);
+    EXPECT_EQ(app.scriptPath, c.scriptPath);
+    EXPECT_EQ(app.exeName, c.exeName);
+    EXPECT_FALSE(app.scriptFetched);
+  }
+  const CZentrik_App running;
+  EXPECT_EQ(running.scriptPath, DefaultScriptPath());  // where the probe mode's GETF stores a script
+  EXPECT_EQ(running.exeName, "script_tests");
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// The proxy and browser lines of this machine: the environment's proxy, the missing keys.
+#include <gtest/gtest.h>
+
+#include "sysinfo/browser_info.h"
+#include "sysinfo/detected_proxy.h"
+#include "sysinfo/proxy_address.h"
+#include "tests/support/environment.h"
+
+namespace {
+
+TEST(ProxyListFromAddress, KeepsHostAndPortAlone) {
+  const struct {
+    const char* address;
+    const char* list;
+  } cases[] = {
+      {"http://proxy.example:3128/", "proxy.example:3128"},
+      {"http://joe:s3cret@proxy.example:3128", "proxy.example:3128"},
+      {"joe:p@ss@proxy.example:8080/path?x", "proxy.example:8080"},
+      {"http://joe:a/b@proxy.example:1", "proxy.example:1"},
+      {"proxy.example:8080", "proxy.example:8080"},
+      {"  http://proxy.example  ", "proxy.example"},
+      {"http://[::1]:3128/", "[::1]:3128"},
+      {"", ""},
+      {"   ", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProxyListFromAddress(c.address), c.list) << c.address;
+}
+
+TEST(SystemProxy, ComesFromTheEnvironmentLowerCaseFirst) {
+  SetDetectedProxy("");
+  {
+    const ScopedProxy noProxy(std::nullopt);
+    EXPECT_EQ(GetIEProxyText(), "IE Proxy: Internet accessed through a direct connection. \r\n");
+    EXPECT_EQ(DetectedProxy(), "");
+  }
+  {
+    const ScopedProxy proxy("http://joe:s3cret@lower.example:3128/");
+    const ScopedEnvironment upper("HTTP_PROXY", "http://upper.example:8080");
+    EXPECT_EQ(GetIEProxyText(), "IE Proxy: Internet accessed using a proxy: lower.example:3128\r\n");
+  }
+  const ScopedProxy emptyLower("");
+  const ScopedEnvironment upper("HTTP_PROXY", "http://upper.example:8080");
+  EXPECT_EQ(GetIEProxyText(), "IE Proxy: Internet accessed using a proxy: upper.example:8080\r\n");
+  EXPECT_EQ(DetectedProxy(), "upper.example:8080");
+}
+
+TEST(SystemSettings, HaveNoBrowserOrMailClientKeys) {
+  EXPECT_EQ(GetIEVersionText(), "IE Version: No such file or directory\r\n\r\n");
+  EXPECT_EQ(GetMailClientText(), "");
+}
+
+}  // namespace
