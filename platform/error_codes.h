@@ -34,18 +34,23 @@ enum SocketError : int {
   kWsaNoData = 11004,
 };
 
-// Windows system error codes used for file operations.
+// Windows system error codes used for file, pipe and process operations.
 enum SystemError : int {
   kErrorFileNotFound = 2,
   kErrorPathNotFound = 3,
   kErrorTooManyOpenFiles = 4,
   kErrorAccessDenied = 5,
+  kErrorInvalidHandle = 6,
   kErrorNotEnoughMemory = 8,
   kErrorWriteProtect = 19,
   kErrorGenFailure = 31,  // fallback for an error without a closer equivalent
   kErrorFileExists = 80,
+  kErrorInvalidParameter = 87,
+  kErrorBrokenPipe = 109,  // the end of a pipe's data: every writer has closed it
   kErrorDiskFull = 112,
+  kErrorBadExeFormat = 193,
   kErrorFilenameTooLong = 206,
+  kErrorOperationAborted = 995,
   kErrorIoDevice = 1117,
 };
 

@@ -2,6 +2,7 @@
 # Sets a fresh Debian 12 machine up for qv3nd and builds it.
 #   tools/setup.sh run [ARGS...]  installs what is missing, builds, runs build/qv3nd ARGS
 #   tools/setup.sh test           installs what is missing, builds with the sanitizers, runs every test
+#                                 (the runner's tests also under ThreadSanitizer)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,6 +44,10 @@ case "$mode" in
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV3_WERROR=ON -DQV3_SANITIZE=ON
     cmake --build build-asan -j "$jobs"
     ctest --test-dir build-asan -j "$jobs" --output-on-failure
+    # The test runner's threads once more under ThreadSanitizer.
+    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV3_WERROR=ON -DQV3_TSAN=ON
+    cmake --build build-tsan -j "$jobs" --target runner_tests
+    ctest --test-dir build-tsan -j "$jobs" --output-on-failure -L runner
     ;;
   *)
     echo "usage: tools/setup.sh run [ARGS...] | tools/setup.sh test" >&2

@@ -38,6 +38,9 @@ constexpr Mapping kSystemErrors[] = {
     {EROFS, kErrorWriteProtect},     {EEXIST, kErrorFileExists},
     {ENOSPC, kErrorDiskFull},        {EDQUOT, kErrorDiskFull},
     {ENAMETOOLONG, kErrorFilenameTooLong}, {EIO, kErrorIoDevice},
+    {EBADF, kErrorInvalidHandle},    {EINVAL, kErrorInvalidParameter},
+    {EPIPE, kErrorBrokenPipe},       {ENOEXEC, kErrorBadExeFormat},
+    {ECANCELED, kErrorOperationAborted},
     {ENOENT, kErrorFileNotFound},  // for the way back from a code to a message only
 };
 

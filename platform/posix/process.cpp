@@ -1,0 +1,218 @@
+// Pipes and child processes on POSIX: pipes whose ends are closed on exec, children started
+// with posix_spawn in a new session, and one thread per child that reaps it.
+#include "platform/process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "platform/error_codes.h"
+
+namespace platform {
+namespace {
+
+// Standard handles 0 to 2 are rewired in a child, so pipe ends keep clear of them.
+constexpr int kFirstFreeDescriptor = 3;
+
+bool Fail(int code) {
+  SetLastError(code);
+  return false;
+}
+
+// A descriptor moved above the standard handles when it landed on one of them (the calling
+// process may have closed its own), close-on-exec either way.
+int AboveStandardHandles(int fd) {
+  if (fd >= kFirstFreeDescriptor) return fd;
+  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, kFirstFreeDescriptor);
+  const int failure = errno;
+  close(fd);
+  errno = failure;
+  return moved;
+}
+
+// Why a program could not be started, as the Windows process start reports it.
+int StartError(int errnoValue) {
+  switch (errnoValue) {
+    case ENOENT:
+      return kErrorFileNotFound;
+    case ENOEXEC:
+      return kErrorBadExeFormat;
+    case E2BIG:
+      return kErrorFilenameTooLong;
+    case EAGAIN:
+      return kErrorNotEnoughMemory;
+    default:
+      return SystemErrorFromErrno(errnoValue);
+  }
+}
+
+}  // namespace
+
+PipeEnd::~PipeEnd() {
+  if (IsOpen()) Close();
+}
+
+bool PipeEnd::Close() {
+  if (!IsOpen()) return Fail(kErrorInvalidHandle);
+  const int fd = fd_;
+  fd_ = -1;
+  // The descriptor is released even when close reports an error; EINTR must not be retried.
+  if (close(fd) != 0 && errno != EINTR) return Fail(SystemErrorFromErrno(errno));
+  return true;
+}
+
+bool CreatePipe(PipeEnd& readEnd, PipeEnd& writeEnd) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return Fail(SystemErrorFromErrno(errno));
+  readEnd.fd_ = AboveStandardHandles(fds[0]);
+  writeEnd.fd_ = AboveStandardHandles(fds[1]);
+  if (readEnd.IsOpen() && writeEnd.IsOpen()) return true;
+  const int failure = SystemErrorFromErrno(errno);
+  if (readEnd.IsOpen()) readEnd.Close();
+  if (writeEnd.IsOpen()) writeEnd.Close();
+  return Fail(failure);
+}
+
+bool DuplicatePipeEnd(const PipeEnd& source, PipeEnd& copy) {
+  if (!source.IsOpen()) return Fail(kErrorInvalidHandle);
+  const int fd = fcntl(source.fd_, F_DUPFD_CLOEXEC, kFirstFreeDescriptor);
+  if (fd < 0) return Fail(SystemErrorFromErrno(errno));
+  copy.fd_ = fd;
+  return true;
+}
+
+int ReadPipe(const PipeEnd& end, char* buffer, int size) {
+  if (!end.IsOpen()) return Fail(kErrorInvalidHandle);
+  for (;;) {
+    const ssize_t got = read(end.fd_, buffer, static_cast<size_t>(size));
+    if (got > 0) return static_cast<int>(got);
+    if (got == 0) return Fail(kErrorBrokenPipe);
+    if (errno != EINTR) return Fail(SystemErrorFromErrno(errno));
+  }
+}
+
+// The child's state, shared by its owners and by the thread that reaps it. The child moves
+// from not started to running, exited (kept as a zombie while its group may still be
+// signalled) and reaped; `mutex` orders every signal before the reaping.
+struct ChildProcess::Tracking {
+  std::mutex mutex;
+  std::condition_variable changed;
+  pid_t pid = 0;
+  bool terminateRequested = false;
+  bool exited = false;
+  bool groupReleased = false;
+  bool reaped = false;
+
+  // The reaping thread: waits for the exit without reaping, then for the group's release.
+  static void Reap(std::shared_ptr<Tracking> self) {
+    siginfo_t info{};
+    int waited = 0;
+    while ((waited = waitid(P_PID, static_cast<id_t>(self->pid), &info, WEXITED | WNOWAIT)) != 0 && errno == EINTR) {
+    }
+    std::unique_lock<std::mutex> lock(self->mutex);
+    self->exited = true;
+    self->changed.notify_all();
+    if (waited != 0) {
+      // Reaped already by the system (children ignored): nothing may signal it now.
+      self->reaped = true;
+      return;
+    }
+    self->changed.wait(lock, [&] { return self->groupReleased; });
+    while (waitpid(self->pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    self->reaped = true;
+  }
+};
+
+ChildProcess::ChildProcess() : tracking_(std::make_shared<Tracking>()) {}
+
+ChildProcess::~ChildProcess() { ReleaseGroup(); }
+
+bool ChildProcess::Start(const char* commandLine, const PipeEnd& input, const PipeEnd& output, const PipeEnd& error) {
+  std::vector<std::string> words = SplitCommandLine(commandLine);
+  const std::string program = FindProgram(words[0]);
+  if (program.empty()) return Fail(kErrorFileNotFound);
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input.fd_, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output.fd_, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, error.fd_, STDERR_FILENO);
+  posix_spawn_file_actions_addclosefrom_np(&actions, kFirstFreeDescriptor);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  // A new session without a terminal; no blocked or ignored signals carried over.
+  sigset_t none;
+  sigset_t all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  Tracking& t = *tracking_;
+  std::lock_guard<std::mutex> lock(t.mutex);
+  int failure = t.terminateRequested ? -1 : 0;
+  if (failure == 0 && t.pid == 0) {
+    failure = posix_spawn(&t.pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    if (failure != 0) t.pid = 0;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (failure < 0) return Fail(kErrorOperationAborted);
+  if (failure > 0) return Fail(StartError(failure));
+  try {
+    std::thread(Tracking::Reap, tracking_).detach();
+  } catch (const std::system_error&) {
+    // Without a reaper the child cannot be looked after: end it and reap it here.
+    kill(-t.pid, SIGKILL);
+    while (waitpid(t.pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    t.exited = t.reaped = true;
+    return Fail(kErrorNotEnoughMemory);
+  }
+  return true;
+}
+
+void ChildProcess::Terminate(int /*exitCode*/) {
+  Tracking& t = *tracking_;
+  std::lock_guard<std::mutex> lock(t.mutex);
+  if (t.pid == 0) {
+    t.terminateRequested = true;
+  } else if (!t.reaped) {
+    kill(-t.pid, SIGKILL);
+  }
+}
+
+void ChildProcess::ReleaseGroup() {
+  Tracking& t = *tracking_;
+  std::lock_guard<std::mutex> lock(t.mutex);
+  t.groupReleased = true;
+  t.changed.notify_all();
+}
+
+bool ChildProcess::WaitForExit(uint32_t millis) {
+  Tracking& t = *tracking_;
+  std::unique_lock<std::mutex> lock(t.mutex);
+  if (t.pid == 0) return false;
+  return t.changed.wait_for(lock, std::chrono::milliseconds(millis), [&] { return t.exited; });
+}
+
+int ChildProcess::id() const {
+  std::lock_guard<std::mutex> lock(tracking_->mutex);
+  return tracking_->pid;
+}
+
+}  // namespace platform
