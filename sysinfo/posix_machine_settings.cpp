@@ -1,8 +1,10 @@
 // The machine's settings on POSIX systems: there is no registry, so every key is missing;
-// the proxy comes from the http_proxy (or HTTP_PROXY) environment variable.
+// the proxy comes from the http_proxy (or HTTP_PROXY) environment variable, or else from
+// GNOME's proxy settings.
 #include <cstdlib>
 
 #include "platform/error_codes.h"
+#include "sysinfo/desktop_proxy.h"
 #include "sysinfo/machine_settings.h"
 #include "sysinfo/proxy_address.h"
 
@@ -24,7 +26,8 @@ class PosixMachineSettings final : public MachineSettings {
   std::string ErrorMessage(int code) override { return platform::SystemErrorMessage(code); }
 
   std::optional<ProxySettings> QueryProxy() override {
-    const std::string proxyList = ProxyListFromAddress(EnvironmentProxy());
+    std::string proxyList = ProxyListFromAddress(EnvironmentProxy());
+    if (proxyList.empty()) proxyList = ReadGnomeProxyList();
     if (proxyList.empty()) return ProxySettings{kProxyAccessDirect, {}};
     return ProxySettings{kProxyAccessProxy, proxyList};
   }

@@ -10,9 +10,10 @@ mode=${1:-run}
 [ $# -gt 0 ] && shift
 
 build_packages=(g++ cmake ninja-build libgtest-dev)
-# The servers and console tools the tests run against, all on 127.0.0.1.
+# The servers and console tools the tests run against, all on 127.0.0.1, and gsettings with
+# GNOME's proxy schema for the desktop proxy settings.
 test_packages=(nginx-light postfix dovecot-core dovecot-pop3d dovecot-imapd dovecot-lmtpd
-               bind9-dnsutils iputils-ping traceroute curl)
+               bind9-dnsutils iputils-ping traceroute curl libglib2.0-bin gsettings-desktop-schemas)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

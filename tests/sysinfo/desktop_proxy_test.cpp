@@ -1,0 +1,93 @@
+// GNOME's proxy settings through gsettings, and the helper-program runner beneath it.
+#include "sysinfo/desktop_proxy.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "platform/command_output.h"
+#include "sysinfo/browser_info.h"
+#include "sysinfo/detected_proxy.h"
+#include "tests/support/environment.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+TEST(GSettingsValueText, UnquotesStringsAndDropsTheLineEnd) {
+  const struct {
+    const char* printed;
+    const char* text;
+  } cases[] = {
+      {"'manual'\n", "manual"}, {"3128\n", "3128"},           {"''\n", ""},
+      {"\"it's\"\n", "it's"},   {"'a\\'b\\\\c'\n", "a'b\\c"}, {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GSettingsValueText(c.printed), c.text) << c.printed;
+}
+
+TEST(GnomeProxyList, NamesTheManualHttpProxy) {
+  const struct {
+    const char* mode;
+    const char* host;
+    const char* port;
+    const char* list;
+  } cases[] = {
+      {"manual", "proxy.example", "3128", "proxy.example:3128"},
+      {"manual", "proxy.example", "0", "proxy.example"},
+      {"manual", "http://joe:s3cret@proxy.example/", "8080", "proxy.example:8080"},
+      {"manual", "", "8080", ""},
+      {"none", "proxy.example", "3128", ""},
+      {"auto", "proxy.example", "3128", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GnomeProxyList(c.mode, c.host, c.port), c.list) << c.host;
+}
+
+// A user's GNOME settings in a key file of their own configuration folder.
+class GnomeSettings {
+ public:
+  explicit GnomeSettings(const std::string& keyfile)
+      : configHome_("XDG_CONFIG_HOME", folder_.path().string()), backend_("GSETTINGS_BACKEND", "keyfile") {
+    std::filesystem::create_directories(folder_.path() / "glib-2.0" / "settings");
+    WriteFileBytes(folder_ / "glib-2.0/settings/keyfile", keyfile);
+  }
+
+ private:
+  TempDir folder_;
+  ScopedEnvironment configHome_;
+  ScopedEnvironment backend_;
+};
+
+TEST(SystemProxy, ComesFromGnomeWhenTheEnvironmentHasNone) {
+  const ScopedProxy noEnvironmentProxy(std::nullopt);
+  const GnomeSettings gnome("[system/proxy]\nmode='manual'\n\n[system/proxy/http]\nhost='proxy.example'\nport=3128\n");
+  EXPECT_EQ(ReadGnomeProxyList(), "proxy.example:3128");
+  SetDetectedProxy("");
+  EXPECT_EQ(GetIEProxyText(), "IE Proxy: Internet accessed using a proxy: proxy.example:3128\r\n");
+  EXPECT_EQ(DetectedProxy(), "proxy.example:3128");
+
+  const ScopedEnvironment environmentProxy("http_proxy", "http://env.example:8080");
+  EXPECT_EQ(GetIEProxyText(), "IE Proxy: Internet accessed using a proxy: env.example:8080\r\n");
+}
+
+TEST(SystemProxy, GnomeWithoutAManualProxyMeansDirect) {
+  const ScopedProxy noEnvironmentProxy(std::nullopt);
+  const GnomeSettings gnome("[system/proxy]\nmode='auto'\n\n[system/proxy/http]\nhost='proxy.example'\nport=3128\n");
+  EXPECT_EQ(ReadGnomeProxyList(), "");
+  EXPECT_EQ(GetIEProxyText(), "IE Proxy: Internet accessed through a direct connection. \r\n");
+}
+
+TEST(ReadCommandOutput, CollectsTheOutputOfAProgramThatSucceeds) {
+  std::string output;
+  EXPECT_TRUE(platform::ReadCommandOutput({"printf", "a b\\n"}, 5000, output));
+  EXPECT_EQ(output, "a b\n");
+  EXPECT_FALSE(platform::ReadCommandOutput({"false"}, 5000, output));
+  EXPECT_FALSE(platform::ReadCommandOutput({"qv3-no-such-program"}, 5000, output));
+  EXPECT_FALSE(platform::ReadCommandOutput({}, 5000, output));
+}
+
+TEST(ReadCommandOutput, EndsAProgramThatOutlivesItsTime) {
+  std::string output;
+  const uint32_t started = platform::TickCount();
+  EXPECT_FALSE(platform::ReadCommandOutput({"sleep", "30"}, 200, output));
+  EXPECT_LT(platform::TickCount() - started, 10000u);  // bounded: the child was ended, not waited for
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The "OS: " line of a POSIX system, and of this machine.
+#include <gtest/gtest.h>
+
+#include "sysinfo/browser_info.h"
+#include "sysinfo/os_version.h"
+#include "tests/support/environment.h"
+
+namespace {
+
+TEST(PrettyNameOf, ReadsTheValueQuotedOrBare) {
+  const struct {
+    const char* text;
+    std::optional<std::string> name;
+  } cases[] = {
+      {"NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n", "Debian GNU/Linux 12 (bookworm)"},
+      {"PRETTY_NAME='Alpine Linux v3.19'", "Alpine Linux v3.19"},
+      {"PRETTY_NAME=Plain\r\nID=x\r\n", "Plain"},
+      {"PRETTY_NAME=\"Say \\\"hi\\\" \\\\ \\$5\"\n", "Say \"hi\" \\ $5"},
+      {"# PRETTY_NAME=\"comment\"\nXPRETTY_NAME=\"other\"\n", std::nullopt},
+      {"PRETTY_NAME=\"\"\n", ""},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrettyNameOf(c.text), c.name) << c.text;
+}
+
+TEST(DescribePosixSystem, NamesTheSystemAndItsKernel) {
+  const platform::KernelIdentity kernel{"Linux", "6.1.0-18-amd64", "x86_64"};
+  const std::string debian = "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n";
+  const struct {
+    std::optional<std::string> osRelease;
+    std::optional<platform::KernelIdentity> kernel;
+    const char* line;
+  } cases[] = {
+      {debian, kernel, "OS: Debian GNU/Linux 12 (bookworm) (Kernel 6.1.0-18-amd64 x86_64)\r\n"},
+      {"ID=debian\n", kernel, "OS: Linux (Kernel 6.1.0-18-amd64 x86_64)\r\n"},
+      {std::nullopt, kernel, "OS: Linux (Kernel 6.1.0-18-amd64 x86_64)\r\n"},
+      {debian, std::nullopt, "OS: Debian GNU/Linux 12 (bookworm)\r\n"},
+      {"ID=debian\n", std::nullopt, "OS: (unable to known)\r\n"},
+      {std::nullopt, std::nullopt, "OS: (unable to known)\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DescribePosixSystem(c.osRelease, c.kernel), c.line);
+}
+
+// The head of this machine's log, as a person reads it.
+TEST(MachineDescription, DescribesThisMachineInFourLines) {
+  const ScopedProxy noProxy(std::nullopt);
+  const std::string os = GetOSVersionText();
+  const std::string block = os + GetIEVersionText() + GetIEProxyText() + GetMailClientText();
+  std::cout << block;
+  const auto kernel = platform::ReadKernelIdentity();
+  ASSERT_TRUE(kernel);
+  EXPECT_TRUE(os.starts_with("OS: ")) << os;
+  EXPECT_TRUE(os.ends_with(" (Kernel " + kernel->release + " " + kernel->machine + ")\r\n")) << os;
+  EXPECT_EQ(os.find("OS: (Kernel"), std::string::npos) << os;
+  EXPECT_EQ(block.substr(os.size()),
+            "IE Version: No such file or directory\r\n\r\n"
+            "IE Proxy: Internet accessed through a direct connection. \r\n");
+}
+
+}  // namespace
