@@ -117,7 +117,7 @@ TEST_F(ProbeFixture, AReceiveThatTimesOutEndsTheExchangeWithTheTimeOutError) {
 }
 
 TEST_F(ProbeFixture, AResetConnectionGivesTheResetError) {
-  ScriptedServer server({Reset()});
+  ScriptedServer server({Pause(100), Reset()});  // reset after the connection is made
   Connect(server);
   server.Received();
   EXPECT_FALSE(probe.Exchange(nullptr, buffer, SocketProbe::kReceiveCapacity, "220 ", true, Echo::kOn, false));
