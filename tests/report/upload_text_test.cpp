@@ -1,0 +1,67 @@
+// The upload's command line, its failure reasons and its failure message.
+#include "report/upload_text.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "ui/string_table.h"
+
+namespace {
+
+TEST(FormatUploadCommandLine, QuotesOnlyThePath) {
+  const std::map<std::string, std::string> variables = {{"$conntest", "/opt/qv3nd/qv3nd"},
+                                                        {"$userid", "joe"},
+                                                        {"$pass", "pa ss"},
+                                                        {"$domain", "mail.example"},
+                                                        {"$rpt-smtp", "smtp.example"},
+                                                        {"$rpt-email", "report@corvane.example"}};
+  EXPECT_EQ(FormatUploadCommandLine(variables, "/home/joe/qv3 diag.out"),
+            "/opt/qv3nd/qv3nd -case SMTP -user joe -pass pa ss -domain mail.example -host smtp.example "
+            "-email report@corvane.example -path \"/home/joe/qv3 diag.out\"");
+  EXPECT_EQ(FormatUploadCommandLine({}, "r.out"), " -case SMTP -user  -pass  -domain  -host  -email  -path \"r.out\"");
+}
+
+TEST(FormatUploadCommandLine, IsNeverCut) {
+  const std::string longPath(3000, 'p');
+  const std::string line = FormatUploadCommandLine({{"$conntest", "qv3nd"}}, longPath);
+  EXPECT_EQ(line.substr(line.size() - longPath.size() - 2), "\"" + longPath + "\"");
+}
+
+TEST(UploadFailureReasonId, MapsTheProbeCodesToTheirReasons) {
+  const struct {
+    int code;
+    int reason;
+  } cases[] = {
+      {90001, 106},          {90004, 106},           {90100, 106}, {90101, 106}, {90102, 106}, {90103, 106},
+      {90104, 106},          {90002, 104},           {90003, 105}, {90105, 107}, {0, 108},     {90000, 108},
+      {90005, 108},          {90200, 108},           {90201, 108}, {10061, 108}, {-1, 108},    {kUploadNotStarted, 108},
+      {kUploadStopped, 108}, {kUploadNoResult, 108},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UploadFailureReasonId(c.code), c.reason) << c.code;
+}
+
+TEST(FormatUploadFailureMessage, LaysTheMessageOutLineByLine) {
+  EXPECT_EQ(FormatUploadFailureMessage(90003, "/home/joe/qv3diag.out", "report@corvane.example"),
+            "Failed to upload test result.\n"
+            "\n"
+            "path: /home/joe/qv3diag.out\n"
+            "\n"
+            "error: 90003\n"
+            "reason: Invalid email password!\n"
+            "\n"
+            "Please re-upload again or send to  report@corvane.example.  Thank you!");
+  const std::string noMailbox = FormatUploadFailureMessage(kUploadNotStarted, "r.out", "");
+  EXPECT_NE(noMailbox.find("error: 999999\nreason: Unknown\n"), std::string::npos);
+  EXPECT_NE(noMailbox.find("\nPlease re-upload again or send to  .  Thank you!"), std::string::npos);
+}
+
+TEST(FormatUploadFailureMessage, IsNeverCut) {
+  const std::string longPath(2000, 'p');
+  const std::string message = FormatUploadFailureMessage(0, longPath, "m@x");
+  EXPECT_NE(message.find("path: " + longPath + "\n"), std::string::npos);
+  EXPECT_EQ(message.substr(message.size() - 16), "m@x.  Thank you!");
+}
+
+}  // namespace
