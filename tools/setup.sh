@@ -13,7 +13,7 @@ build_packages=(g++ cmake ninja-build libgtest-dev)
 # The servers and console tools the tests run against, all on 127.0.0.1, and gsettings with
 # GNOME's proxy schema for the desktop proxy settings.
 test_packages=(nginx-light postfix dovecot-core dovecot-pop3d dovecot-imapd dovecot-lmtpd
-               bind9-dnsutils iputils-ping traceroute curl libglib2.0-bin gsettings-desktop-schemas)
+               bind9-dnsutils iputils-ping traceroute iproute2 curl libglib2.0-bin gsettings-desktop-schemas)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

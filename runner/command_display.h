@@ -1,0 +1,10 @@
+// How the log shows a command line: without any part of its password.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// `command` with every character after each " -pass " masked by "*", one for one, up to the
+/// next blank or the end; where the text there begins with `password` (when given), all of
+/// it is masked, blanks included, and the masking goes on to the next blank after it.
+std::string DisplayCommand(std::string command, std::string_view password);

@@ -1,0 +1,52 @@
+#include "runner/remote_script.h"
+
+#include <cstdio>
+
+#include "runner/console_pipe.h"
+#include "script/zentrik_app.h"
+
+namespace {
+
+constexpr size_t kCommandLineSize = 512;
+
+}  // namespace
+
+std::string FetchCommandLine(const std::string& exeName, const std::string& address) {
+  constexpr std::string_view kScheme = "http://";
+  const size_t scheme = address.find(kScheme);
+  if (scheme == std::string::npos) return {};
+  const size_t hostStart = scheme + kScheme.size();
+  std::string port = "80";
+  size_t slash = std::string::npos;
+  size_t hostEnd = std::string::npos;
+  if (const size_t colon = address.find(':', hostStart); colon != std::string::npos) {
+    hostEnd = colon;
+    slash = address.find('/', colon + 1);
+    if (slash == std::string::npos) return {};
+    port = address.substr(colon + 1, slash - colon - 1);
+  } else {
+    slash = address.find('/', hostStart);
+    if (slash == std::string::npos) return {};
+    hostEnd = slash;
+  }
+  const std::string host = address.substr(hostStart, hostEnd - hostStart);
+  const std::string path = address.substr(slash + 1);
+  char line[kCommandLineSize];
+  const int length = std::snprintf(line, sizeof line, "%s -case %s -host %s -port %s -url /%s", exeName.c_str(), "GETF",
+                                   host.c_str(), port.c_str(), path.c_str());
+  // A line cut to fit would fetch some other address into the script file.
+  if (length < 0 || static_cast<size_t>(length) >= sizeof line) return {};
+  return line;
+}
+
+void FetchRemoteScript(CZentrik_App& app, std::string address) {
+  const std::string commandLine = FetchCommandLine(app.exeName, address);
+  if (commandLine.empty()) return;
+  ConsolePipe pipe;
+  if (pipe.Create(commandLine.c_str()) != 0) return;
+  app.scriptFetched = true;
+  char discarded[1024];
+  while (pipe.Read(discarded, 1023) > 0) {
+  }
+  pipe.Close();
+}

@@ -1,0 +1,20 @@
+// The remote script fetch: a script given as an "http://" address is downloaded into the
+// program's own script path by the program itself, started in its probe mode's GETF case.
+#pragma once
+
+#include <string>
+
+class CZentrik_App;
+
+/// The child command line that fetches `address` with the program `exeName`:
+/// "<exeName> -case GETF -host <host> -port <port> -url /<path>", the host following the
+/// first "http://" (case-sensitive), the port after the first ":" behind it (80 without
+/// one), the path after the "/" that ends them. Empty when there is nothing to fetch: no
+/// "http://", no "/" after the host or port, or a command line longer than 511 characters.
+std::string FetchCommandLine(const std::string& exeName, const std::string& address);
+
+/// Fetches the script at `address` through a child running FetchCommandLine, and waits
+/// until the child's output has ended. Marks `app.scriptFetched` once a child has started,
+/// since the script path may then hold what it downloaded. Nothing is reported: when
+/// nothing arrives, the file at the script path stays as it was.
+void FetchRemoteScript(CZentrik_App& app, std::string address);

@@ -1,0 +1,43 @@
+// RunJob: the record that the test-run page, the run thread and the current command's worker
+// share. Each run has a record of its own, held by all three, so a thread that outlives its
+// run or its page still finds it.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+#include "platform/process.h"
+
+/// The current child process, published by the worker so that the run thread can end it.
+class ChildSlot {
+ public:
+  void Store(std::shared_ptr<platform::ChildProcess> child) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    child_ = std::move(child);
+  }
+  std::shared_ptr<platform::ChildProcess> Load() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return child_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::shared_ptr<platform::ChildProcess> child_;
+};
+
+struct RunJob {
+  /// The user asked to stop ("Exit" or "Upload results" while a command runs).
+  std::atomic<bool> stopRequested{false};
+  /// The current child's output has reached its end.
+  std::atomic<bool> outputEnded{false};
+  /// A command is in progress; the page asks it whether "Exit" stops the run or leaves.
+  std::atomic<bool> commandRunning{false};
+  /// The current child.
+  ChildSlot childProcess;
+  /// A chunk of output waits in `text`: set (release) by the worker once `text` is filled,
+  /// cleared (release) by the run thread once it has copied it; both read it with acquire.
+  std::atomic<bool> outputReady{false};
+  /// The command line for the worker, then each chunk of output (at most 1022 bytes + NUL).
+  char text[1024] = {};
+};

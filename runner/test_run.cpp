@@ -1,0 +1,161 @@
+// The run thread and the per-command worker. They meet only through the run's RunJob: its
+// flags are polled every 10 ms, and `outputReady` hands `text` from one to the other.
+#include "runner/test_run.h"
+
+#include <cstring>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "platform/clock.h"
+#include "runner/command_display.h"
+#include "runner/console_pipe.h"
+#include "runner/machine_description.h"
+#include "script/zentrik_app.h"
+#include "ui/string_table.h"
+
+namespace {
+
+constexpr uint32_t kPollMillis = 10;
+constexpr const char* kSeparator = "\r\n--****--\r\n";
+
+template <typename Procedure, typename Argument>
+bool StartThread(Procedure procedure, Argument argument) {
+  try {
+    std::thread(procedure, std::move(argument)).detach();
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
+// Passes the worker's chunks to the log, one append each, until the command is no longer
+// running; a stop ends it from here. True when it was stopped.
+bool RelayOutput(RunJob& job, RunPage& page) {
+  bool stopped = false;
+  while (job.commandRunning.load()) {
+    if (job.stopRequested.load()) {
+      job.commandRunning.store(false);
+      stopped = true;
+    } else if (job.outputReady.load(std::memory_order_acquire)) {
+      char chunk[sizeof job.text];
+      std::memcpy(chunk, job.text, sizeof chunk);
+      job.outputReady.store(false, std::memory_order_release);
+      page.AppendToLog(chunk);
+    }
+    platform::SleepMillis(kPollMillis);
+  }
+  return stopped;
+}
+
+// Runs one command to its end or to a stop. True when its output ran to its end, false when
+// it was stopped; none when its child never started, so that the run's end state follows
+// the command before it.
+std::optional<bool> RunCommand(const std::shared_ptr<RunJob>& shared, RunPage& page, const std::string& command) {
+  RunJob& job = *shared;
+  // A command line cut to fit would run a different command; it fails like a missing one.
+  if (command.size() >= sizeof job.text) return std::nullopt;
+  std::memcpy(job.text, command.c_str(), command.size() + 1);
+  job.commandRunning.store(true);
+  job.outputReady.store(false);
+  // This command's own end and child, never the previous command's.
+  job.outputEnded.store(false);
+  job.childProcess.Store(nullptr);
+  if (!StartThread(RunCommandThread, shared)) {
+    page.AppendToLog(StringText(123));
+    job.commandRunning.store(false);
+    return std::nullopt;
+  }
+  const bool stopped = RelayOutput(job, page);
+  const bool ended = job.outputEnded.load();
+  if (!ended) {
+    if (const auto child = job.childProcess.Load()) child->Terminate(0);
+    // The worker ends without reaching the end of the output only when its child failed.
+    if (!stopped) return std::nullopt;
+  }
+  return ended;
+}
+
+void ShowRunning(RunPage& page) {
+  page.EnableControl(kRunTestButton, false);
+  page.EnableControl(kBackButton, false);
+  page.SetCaption(kExitButton, StringText(122));
+  page.SetStatusLine(StringText(119));
+}
+
+void ShowFinished(RunPage& page) {
+  page.SetStatusLine(StringText(126));
+  page.EnableControl(kUploadResultsButton, true);
+  page.ShowControl(kBackButton, false);
+  page.ShowControl(kExitButton, false);
+  page.ShowControl(kAboutButton, false);
+  page.ShowControl(kNotesFrame, true);
+  page.ShowControl(kNotesText, true);
+}
+
+void ShowInterrupted(RunPage& page) {
+  page.SetStatusLine(StringText(124));
+  page.EnableControl(kBackButton, true);
+  page.SetCaption(kExitButton, StringText(125));
+}
+
+}  // namespace
+
+std::shared_ptr<RunJob> StartTestRun(const CZentrik_App& app, std::shared_ptr<RunPage> page) {
+  auto run = std::make_shared<TestRun>();
+  run->job = std::make_shared<RunJob>();
+  run->page = std::move(page);
+  run->commands.assign(app.commands.begin(), app.commands.end());
+  if (const auto pass = app.variables.find("$pass"); pass != app.variables.end()) run->password = pass->second;
+  std::shared_ptr<RunJob> job = run->job;
+  return StartThread(RunTestThread, std::move(run)) ? job : nullptr;
+}
+
+void RunTestThread(std::shared_ptr<TestRun> run) {
+  if (run == nullptr || run->job == nullptr || run->page == nullptr) return;
+  RunJob& job = *run->job;
+  RunPage& page = *run->page;
+  job.commandRunning.store(true);
+  job.outputReady.store(false);
+  job.outputEnded.store(false);
+  job.childProcess.Store(nullptr);
+  ShowRunning(page);
+  page.AppendToLog(StringText(120));
+  page.AppendToLog(MachineDescription());
+  // The job is this run's own, so a stop pressed during the header counts too.
+  bool ranToEnd = false;
+  for (const std::string& command : run->commands) {
+    if (job.stopRequested.load()) break;
+    page.AppendToLog(kSeparator + std::string(StringText(121)) + DisplayCommand(command, run->password) + "\r\n \r\n");
+    if (const std::optional<bool> ended = RunCommand(run->job, page, command)) ranToEnd = *ended;
+  }
+  if (ranToEnd) {
+    ShowFinished(page);
+  } else {
+    ShowInterrupted(page);
+  }
+}
+
+void RunCommandThread(std::shared_ptr<RunJob> shared) {
+  RunJob& job = *shared;
+  ConsolePipe pipe;
+  // Published before the start, so that a stop reaches the child from the first moment; a
+  // stop that came before cannot have seen it, and is seen here instead.
+  job.childProcess.Store(pipe.process);
+  if (!job.commandRunning.load() || pipe.Create(job.text) != 0) {
+    job.commandRunning.store(false);
+    return;
+  }
+  while (job.commandRunning.load()) {
+    if (pipe.Read(job.text, sizeof job.text - 1) == 0) {
+      job.outputEnded.store(true);
+      break;
+    }
+    job.outputReady.store(true, std::memory_order_release);
+    while (job.outputReady.load(std::memory_order_acquire) && job.commandRunning.load()) {
+      platform::SleepMillis(kPollMillis);
+    }
+  }
+  pipe.Close();
+  job.commandRunning.store(false);
+}

@@ -1,0 +1,36 @@
+// The test run: RunTestThread writes the log's header and runs the command list, one
+// command at a time; RunCommandThread runs one command's child through a ConsolePipe and
+// hands its output over in chunks. Neither is ever waited for.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runner/run_job.h"
+#include "runner/run_page.h"
+
+class CZentrik_App;
+
+/// What one run works on, shared by its thread for as long as it runs.
+struct TestRun {
+  std::shared_ptr<RunJob> job;
+  std::shared_ptr<RunPage> page;
+  std::vector<std::string> commands;  // the expanded command lines, in order
+  std::string password;               // the account's password, masked wherever the log shows it
+};
+
+/// Starts a run of `app`'s commands into `page` on a thread of its own, with a fresh job
+/// record, which it returns for the page to stop the run and to ask whether a command is
+/// running. Null when the thread cannot be created (the page then shows string 118).
+std::shared_ptr<RunJob> StartTestRun(const CZentrik_App& app, std::shared_ptr<RunPage> page);
+
+/// The run thread: the header with the machine description, then for each command until a
+/// stop its separator and masked command line, a worker and the worker's output as it
+/// comes; at the end the page's Finished or Interrupted state. Does nothing without a job
+/// or a page.
+void RunTestThread(std::shared_ptr<TestRun> run);
+
+/// The worker of one command: starts the command line in `job->text` and passes its output
+/// back through `job->text` until the output ends or the run stops the command.
+void RunCommandThread(std::shared_ptr<RunJob> job);

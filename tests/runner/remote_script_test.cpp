@@ -1,0 +1,116 @@
+// The remote script fetch: the child command line of each address form, and fetches from a
+// real nginx through the program's own GETF; which commands of a fetched script need the
+// user's consent.
+#include "runner/remote_script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "runner/command_consent.h"
+#include "script/zentrik_app.h"
+#include "tests/support/environment.h"
+#include "tests/support/nginx_server.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+TEST(FetchCommandLine, TakesHostPortAndPathFromTheAddress) {
+  const std::string tooLong = "http://host/" + std::string(500, 'p');
+  const struct {
+    std::string address;
+    const char* line;
+  } cases[] = {
+      {"http://host:8080/dir/qv3diag.conf", "qv3nd -case GETF -host host -port 8080 -url /dir/qv3diag.conf"},
+      {"http://host/qv3nd/qv3diag_net.conf", "qv3nd -case GETF -host host -port 80 -url /qv3nd/qv3diag_net.conf"},
+      {"http://host/", "qv3nd -case GETF -host host -port 80 -url /"},
+      {"http://host", ""},
+      {"http://host:8080", ""},
+      {"HTTP://host/qv3diag.conf", ""},
+      {"http://host/a:b", ""},
+      {"http://host/a:8/c", "qv3nd -case GETF -host host/a -port 8 -url /c"},
+      {"see http://host/x", "qv3nd -case GETF -host host -port 80 -url /x"},
+      {"/home/user/qv3diag.conf", ""},
+      {tooLong, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FetchCommandLine("qv3nd", c.address), c.line) << c.address;
+}
+
+// A fetch runs in the program's working directory, where the child puts the script.
+class RemoteFetch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(web.started()) << web.errorLog();
+    std::filesystem::current_path(dir.path());
+  }
+  void TearDown() override { std::filesystem::current_path(savedDirectory); }
+
+  std::string Address(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(web.port()) + "/" + path;
+  }
+
+  NginxServer web;
+  TempDir dir;
+  std::filesystem::path savedDirectory = std::filesystem::current_path();
+  CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
+};
+
+TEST_F(RemoteFetch, StoresTheScriptAtTheScriptPathAndMarksItFetched) {
+  WriteFileBytes(web.root() + "/remote.conf", "$userid fetched\nRUN ip route show\nHTTP -host 127.0.0.1\n");
+  FetchRemoteScript(app, Address("remote.conf"));
+  EXPECT_TRUE(app.scriptFetched);
+  EXPECT_EQ(ReadFileBytes(app.scriptPath), "$userid fetched\r\nRUN ip route show\r\nHTTP -host 127.0.0.1\r\n");
+  ASSERT_TRUE(app.LoadScript(app.scriptPath, true));
+  ASSERT_TRUE(app.ExpandCommands());
+  EXPECT_EQ(CommandsNeedingConsent(app), std::vector<std::string>{"ip route show"});
+}
+
+TEST_F(RemoteFetch, AFailedFetchLeavesTheScriptAsItWas) {
+  WriteFileBytes(app.scriptPath, "RUN earlier\r\n");
+  FetchRemoteScript(app, Address("missing.conf"));
+  EXPECT_EQ(ReadFileBytes(app.scriptPath), "RUN earlier\r\n");
+  EXPECT_TRUE(app.scriptFetched);  // what is there may be an earlier download
+}
+
+TEST_F(RemoteFetch, NothingIsFetchedOrMarkedWithoutAChild) {
+  WriteFileBytes(web.root() + "/remote.conf", "RUN x\n");
+  WriteFileBytes(app.scriptPath, "RUN earlier\r\n");
+  FetchRemoteScript(app, "HTTP://127.0.0.1:" + std::to_string(web.port()) + "/remote.conf");
+  app.exeName = "qv3-no-such-program";
+  FetchRemoteScript(app, Address("remote.conf"));
+  EXPECT_FALSE(app.scriptFetched);
+  EXPECT_EQ(ReadFileBytes(app.scriptPath), "RUN earlier\r\n");
+}
+
+TEST(CommandNeedsConsent, AnythingButThisProgramAndTheConsoleToolsOrAFileOption) {
+  const struct {
+    const char* command;
+    bool needed;
+  } cases[] = {
+      {"nslookup host", false},
+      {"ping -c 4 host", false},
+      {"traceroute host", false},
+      {"qv3nd -case SMTP -user u -pass p -domain d -host h -port 25", false},
+      {"\"qv3nd\" -case HTTP -host h", false},
+      {"qv3nd -case GETF -host h -url /x -path /home/user/.profile", true},
+      {"qv3nd -case SMTP -host h -path /etc/passwd", true},
+      {"ip address show", true},
+      {"rm -rf /home/user", true},
+      {"/usr/bin/ping host", true},
+      {"/tmp/qv3nd -case HTTP -host h", true},
+      {"", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CommandNeedsConsent(c.command, "qv3nd"), c.needed) << c.command;
+  EXPECT_TRUE(CommandNeedsConsent("qv3nd -case HTTP", ""));
+}
+
+TEST(CommandsNeedingConsent, OnlyAFetchedScriptsCommandsAreListed) {
+  CZentrik_App app{"/opt/qv3nd/qv3nd", "/tmp"};
+  app.commands = {"ip address show", "ping -c 4 h", "qv3nd -case HTTP -host h"};
+  EXPECT_TRUE(CommandsNeedingConsent(app).empty());
+  app.scriptFetched = true;
+  EXPECT_EQ(CommandsNeedingConsent(app), std::vector<std::string>{"ip address show"});
+}
+
+}  // namespace

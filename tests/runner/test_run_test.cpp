@@ -1,0 +1,171 @@
+// The run controller with a recording page: the log of whole command lists run as real
+// children, the stop, the end states, and a run that outlives its page.
+#include "runner/test_run.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runner/command_display.h"
+#include "runner/machine_description.h"
+#include "script/zentrik_app.h"
+#include "tests/runner/recording_page.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+#include "ui/string_table.h"
+
+namespace {
+
+std::string CommandHeader(const std::string& shown) {
+  return "\r\n--****--\r\n" + std::string(StringText(121)) + shown + "\r\n \r\n";
+}
+
+class TestRunFixture : public ::testing::Test {
+ protected:
+  TempDir dir;
+  CZentrik_App app{Qv3ndPath(), dir.path().string()};
+  std::shared_ptr<RecordingPage> page = std::make_shared<RecordingPage>();
+
+  std::shared_ptr<RunJob> Start(const std::vector<std::string>& commands, std::shared_ptr<RunPage> to = nullptr) {
+    app.commands.assign(commands.begin(), commands.end());
+    std::shared_ptr<RunJob> job = StartTestRun(app, to != nullptr ? to : page);
+    EXPECT_NE(job, nullptr);
+    return job;
+  }
+
+  // Waits until the current command's child has started.
+  std::shared_ptr<platform::ChildProcess> RunningChild(RunJob& job) {
+    for (int i = 0; i < 3000; ++i) {
+      if (auto child = job.childProcess.Load(); child != nullptr && child->id() != 0) return child;
+      platform::SleepMillis(10);
+    }
+    return nullptr;
+  }
+
+  std::string Head() const { return std::string(StringText(120)) + MachineDescription(); }
+};
+
+TEST_F(TestRunFixture, AWholeListGivesTheHeaderSeparatorsMaskedCommandsAndOutput) {
+  app.variables["$pass"] = "pa ss";
+  const std::string shell = "/bin/sh -c \"echo out; echo err >&2\"";
+  const std::string probe = "qv3nd -case SMTP -user u -pass pa ss -domain d -host 127.0.0.1 -port 1";
+  Start({shell, probe});
+  ASSERT_TRUE(page->WaitForEnd());
+  const ProgramRun refused = RunQv3nd(
+      {"-case", "SMTP", "-user", "u", "-pass", "pa", "ss", "-domain", "d", "-host", "127.0.0.1", "-port", "1"});
+  EXPECT_EQ(page->log(), Head() + CommandHeader(shell) + "out\nerr\n" +
+                             CommandHeader("qv3nd -case SMTP -user u -pass ***** -domain d -host 127.0.0.1 -port 1") +
+                             refused.output);
+  const std::vector<std::string> appends = page->appends();
+  ASSERT_GE(appends.size(), 3u);
+  EXPECT_EQ(appends[0], StringText(120));
+  EXPECT_EQ(appends[1], MachineDescription());
+  EXPECT_EQ(appends[2], CommandHeader(shell));
+  EXPECT_NE(MachineDescription().find("OS: "), std::string::npos);
+}
+
+TEST_F(TestRunFixture, ARunThatRanToItsEndIsFinished) {
+  Start({"true"});
+  ASSERT_TRUE(page->WaitForEnd());
+  EXPECT_EQ(page->status(), StringText(126));
+  EXPECT_EQ(page->enabled(kRunTestButton), 0);
+  EXPECT_EQ(page->enabled(kBackButton), 0);
+  EXPECT_EQ(page->enabled(kUploadResultsButton), 1);
+  EXPECT_EQ(page->caption(kExitButton), StringText(122));
+  for (const int hidden : {kBackButton, kExitButton, kAboutButton}) EXPECT_EQ(page->shown(hidden), 0) << hidden;
+  for (const int shown : {kNotesFrame, kNotesText}) EXPECT_EQ(page->shown(shown), 1) << shown;
+}
+
+TEST_F(TestRunFixture, AStopEndsTheChildAtOnceAndStartsNoFurtherCommand) {
+  const std::shared_ptr<RunJob> job = Start({"cat", "echo never"});
+  const std::shared_ptr<platform::ChildProcess> child = RunningChild(*job);
+  ASSERT_NE(child, nullptr);
+  EXPECT_TRUE(job->commandRunning.load());
+  job->stopRequested.store(true);
+  ASSERT_TRUE(page->WaitForEnd());
+  EXPECT_TRUE(child->WaitForExit(10000));
+  EXPECT_FALSE(job->commandRunning.load());
+  EXPECT_EQ(page->status(), StringText(124));
+  EXPECT_EQ(page->enabled(kBackButton), 1);
+  EXPECT_EQ(page->enabled(kUploadResultsButton), -1);
+  EXPECT_EQ(page->caption(kExitButton), StringText(125));
+  EXPECT_EQ(page->log(), Head() + CommandHeader("cat"));
+}
+
+TEST_F(TestRunFixture, ACommandWhoseChildCannotStartShowsItsHeaderAndTheEndFollowsTheOneBefore) {
+  const std::string tooLong = "echo " + std::string(1100, 'x');
+  const struct {
+    std::vector<std::string> commands;
+    int endText;
+    std::string logTail;
+  } cases[] = {
+      {{"echo first", "qv3-no-such-program -x"}, 126, "first\n" + CommandHeader("qv3-no-such-program -x")},
+      {{"qv3-no-such-program"}, 124, CommandHeader("qv3-no-such-program")},
+      {{"qv3-no-such-program", "echo second"}, 126, CommandHeader("echo second") + "second\n"},
+      {{"echo first", tooLong}, 126, "first\n" + CommandHeader(tooLong)},
+  };
+  for (const auto& c : cases) {
+    page = std::make_shared<RecordingPage>();
+    Start(c.commands);
+    ASSERT_TRUE(page->WaitForEnd());
+    EXPECT_EQ(page->status(), StringText(c.endText)) << c.commands.front();
+    EXPECT_TRUE(page->log().ends_with(c.logTail)) << page->log();
+  }
+}
+
+TEST_F(TestRunFixture, ChunksAreAppendedAsTheyComeNeverMergedAndNeverLargerThan1022Bytes) {
+  Start({"/bin/sh -c \"printf first; sleep 0.5; printf second\"", "seq 1 3000"});
+  ASSERT_TRUE(page->WaitForEnd());
+  std::vector<std::string> appends = page->appends();
+  const auto first = std::find(appends.begin(), appends.end(), "first");
+  ASSERT_NE(first, appends.end());
+  EXPECT_EQ(*(first + 1), "second");
+  std::string numbers;
+  for (auto at = first + 3; at != appends.end(); ++at) {
+    EXPECT_LE(at->size(), 1022u);
+    numbers += *at;
+  }
+  std::string expected;
+  for (int i = 1; i <= 3000; ++i) expected += std::to_string(i) + "\n";
+  EXPECT_EQ(numbers, expected);
+}
+
+TEST_F(TestRunFixture, ARunThatOutlivesItsPageDropsItsUpdates) {
+  auto window = std::make_unique<RecordingPage>();
+  const auto link = std::make_shared<RunPageLink>(*window);
+  const std::shared_ptr<RunJob> job = Start({"/bin/sh -c \"sleep 0.3; echo late\"", "echo next"}, link);
+  const std::shared_ptr<platform::ChildProcess> child = RunningChild(*job);
+  ASSERT_NE(child, nullptr);
+  link->Detach();
+  const std::string shown = window->log();
+  window.reset();  // the window is gone; the run goes on without it
+  EXPECT_TRUE(child->WaitForExit(10000));
+  EXPECT_EQ(shown, Head() + CommandHeader("/bin/sh -c \"sleep 0.3; echo late\""));
+  for (int i = 0; i < 500 && job->commandRunning.load(); ++i) platform::SleepMillis(10);
+  platform::SleepMillis(100);
+}
+
+TEST(DisplayCommand, MasksEveryCharacterOfThePassword) {
+  const struct {
+    const char* command;
+    const char* password;
+    const char* shown;
+  } cases[] = {
+      {"ip address show", "secret", "ip address show"},
+      {"qv3nd -case SMTP -user u -pass secret -domain d -host h", "secret",
+       "qv3nd -case SMTP -user u -pass ****** -domain d -host h"},
+      {"qv3nd -case POP3 -user u -pass secret", "secret", "qv3nd -case POP3 -user u -pass ******"},
+      {"qv3nd -case SMTP -user u -pass my secret -domain d", "my secret",
+       "qv3nd -case SMTP -user u -pass ********* -domain d"},
+      {"qv3nd -case SMTP -user u -pass unknown -domain d", "", "qv3nd -case SMTP -user u -pass ******* -domain d"},
+      {"qv3nd -case SMTP -user u -pass other -domain d", "secret", "qv3nd -case SMTP -user u -pass ***** -domain d"},
+      {"qv3nd -case SMTP -pass secret -pass again x", "secret", "qv3nd -case SMTP -pass ****** -pass ***** x"},
+      {"qv3nd -case SMTP -user u -pass  -domain d", "", "qv3nd -case SMTP -user u -pass  -domain d"},
+      {"-pass secret", "secret", "-pass secret"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DisplayCommand(c.command, c.password), c.shown) << c.command;
+}
+
+}  // namespace
