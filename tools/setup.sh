@@ -45,10 +45,10 @@ case "$mode" in
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV3_WERROR=ON -DQV3_SANITIZE=ON
     cmake --build build-asan -j "$jobs"
     ctest --test-dir build-asan -j "$jobs" --output-on-failure
-    # The test runner's threads once more under ThreadSanitizer.
+    # The test runner's and the upload's threads once more under ThreadSanitizer.
     cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV3_WERROR=ON -DQV3_TSAN=ON
-    cmake --build build-tsan -j "$jobs" --target runner_tests
-    ctest --test-dir build-tsan -j "$jobs" --output-on-failure -L runner
+    cmake --build build-tsan -j "$jobs" --target runner_tests report_tests
+    ctest --test-dir build-tsan -j "$jobs" --output-on-failure -L 'runner|report'
     ;;
   *)
     echo "usage: tools/setup.sh run [ARGS...] | tools/setup.sh test" >&2

@@ -1,0 +1,54 @@
+// An upload of the result file: the record an upload attempt shares between the upload page
+// and its worker thread, and the page's start and stop of an attempt. The worker starts the
+// program itself in probe mode with the SMTP case, which mails the file, and reports the
+// child's result code. Each attempt has a record of its own, held by the page and the
+// worker, so a worker that outlives its attempt still finds it.
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "report/upload_page.h"
+#include "runner/run_job.h"
+
+struct UploadJob {
+  /// The attempt is running: set when it starts, cleared by a stop and by the worker at its end.
+  std::atomic<bool> uploading{false};
+  /// The probe child, once it runs; null again after a stop.
+  ChildSlot childProcess;
+  /// The worker saw the end of the child's output.
+  std::atomic<bool> outputEnded{false};
+  /// The page shows the attempt as running; the worker waits for it, so that its report
+  /// cannot come before that.
+  std::atomic<bool> started{false};
+  /// The child's command line.
+  std::string text;
+  /// The result file and the report mailbox, as the failure message names them.
+  std::string outputPath;
+  std::string reportMailbox;
+  /// The page the attempt reports to.
+  std::shared_ptr<UploadPage> owner;
+};
+
+/// Starts an upload of the result file at `outputPath` with the account, report server and
+/// report mailbox of `variables`, on a worker thread of its own, and shows it as running on
+/// `page`. Returns the attempt's record, for the page to stop it; null when no thread can be
+/// started, after showing string 127 with the page left as it was.
+std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadPage> page,
+                                       const std::map<std::string, std::string>& variables,
+                                       const std::string& outputPath);
+
+/// Stops a running attempt: ends the child by force, waits one second and shows the page as
+/// stopped; the worker then reports a failure. False, doing nothing, when `job` is null or
+/// no longer running (the page then closes).
+bool StopUpload(UploadJob* job);
+
+/// The worker thread's routine: runs the child, finds its result code in the output and
+/// reports it through ReportUploadResult.
+void UploadWorker(std::shared_ptr<UploadJob> job);
+
+/// Ends an attempt on its page: the success message when the output ran to its end, the
+/// attempt was not stopped and `code` is 0; otherwise the failure message for `code`.
+void ReportUploadResult(UploadJob& job, int code);

@@ -1,0 +1,45 @@
+// The upload page's Upload and Stop: starting an attempt's worker and ending its child.
+#include <system_error>
+#include <thread>
+
+#include "platform/clock.h"
+#include "report/upload_job.h"
+#include "report/upload_text.h"
+#include "report/variables.h"
+#include "ui/string_table.h"
+
+std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadPage> page,
+                                       const std::map<std::string, std::string>& variables,
+                                       const std::string& outputPath) {
+  auto job = std::make_shared<UploadJob>();
+  job->uploading = true;
+  job->text = FormatUploadCommandLine(variables, outputPath);
+  job->outputPath = outputPath;
+  job->reportMailbox = VariableValue(variables, "$rpt-email");
+  job->owner = std::move(page);
+  try {
+    // The worker is never waited for: it ends by itself once its child's output has ended.
+    std::thread(UploadWorker, job).detach();
+  } catch (const std::system_error&) {
+    job->owner->ShowMessage(StringText(127), UploadPage::Icon::kError);
+    return nullptr;
+  }
+  job->owner->SetStatusLine(StringText(129));
+  job->owner->EnableUpload(false);
+  job->owner->SetExitCaption(StringText(130));
+  job->started = true;
+  job->started.notify_one();
+  return job;
+}
+
+bool StopUpload(UploadJob* job) {
+  if (job == nullptr || !job->uploading) return false;
+  if (const auto child = job->childProcess.Load()) child->Terminate(0);
+  job->childProcess.Store(nullptr);
+  job->uploading = false;
+  platform::SleepMillis(1000);
+  job->owner->SetExitCaption(StringText(125));
+  job->owner->EnableUpload(true);
+  job->owner->SetStatusLine(StringText(133));
+  return true;
+}

@@ -1,0 +1,50 @@
+// A stand-in for the probe child of an upload: prints an SMTP transcript and, as its first
+// word asks, a result line in one write or in two, no result line, or a result line and then
+// stays running until it is ended (at most 20 seconds). The words after the first two are
+// the upload's own options and are ignored.
+//   upload_stand_in result CODE | split CODE | none | hang | result-hang CODE
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "probe/result_codes.h"
+
+namespace {
+
+// Long enough for the reader to take the first piece of a split write by itself.
+constexpr unsigned kPieceGapMillis = 300;
+
+void Write(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+void Pause(unsigned millis) { std::this_thread::sleep_for(std::chrono::milliseconds(millis)); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "none";
+  const std::string code = argc > 2 ? argv[2] : "";
+  const std::string transcript = "> QUIT\r\r\n221 2.0.0 Bye\r\r\n";
+  const std::string resultLine = "\r\r\n" + std::string(kResultLabel) + code + "\r\r\n";
+  const std::string speedLines = "Upload Speed.: 1.00 KB/sec (1024 bytes in 1.000 sec.)\r\r\n";
+  if (mode == "result") {
+    Write(transcript + resultLine + speedLines);
+  } else if (mode == "split") {
+    // Cut inside the label.
+    const size_t cut = transcript.size() + 7;
+    const std::string output = transcript + resultLine + speedLines;
+    Write(output.substr(0, cut));
+    Pause(kPieceGapMillis);
+    Write(output.substr(cut));
+  } else if (mode == "none") {
+    Write(transcript);
+    return 1;
+  } else if (mode == "hang" || mode == "result-hang") {
+    Write(mode == "hang" ? transcript : transcript + resultLine);
+    Pause(20000);
+  }
+  return 0;
+}
