@@ -1,34 +1,21 @@
 #include "report/result_file.h"
 
-#include <cstring>
-#include <ctime>
 #include <fstream>
-#include <iomanip>
-#include <locale>
-#include <sstream>
 
-#include "platform/local_time.h"
+#include "probe/mail_date.h"
 #include "report/variables.h"
 
 namespace {
 
-constexpr size_t kDateCapacity = 127;
-
-std::string CurrentResultDate() {
-  std::tm local{};
-  if (!platform::LocalTime(std::time(nullptr), local)) return {};
-  return FormatResultDate(local);
-}
-
 std::string HeaderLines(const std::map<std::string, std::string>& variables) {
   const std::string& userid = VariableValue(variables, "$userid");
   const std::string& email = VariableValue(variables, "$email");
-  return "From: \"" + userid + "\" <" + email + ">\r\n" +                                                      //
-         "Subject: [QV3ND] log of " + email + "\r\n" +                                                         //
-         "To: " + VariableValue(variables, "$rpt-email") + "\r\n" + "Date: " + CurrentResultDate() + "\r\n" +  //
-         "MIME-Version: 1.0\r\n" +                                                                             //
-         "Return-Path: " + email + "\r\n" +                                                                    //
-         "Content-Type: text/plain\r\n" +                                                                      //
+  return "From: \"" + userid + "\" <" + email + ">\r\n" +                                                    //
+         "Subject: [QV3ND] log of " + email + "\r\n" +                                                       //
+         "To: " + VariableValue(variables, "$rpt-email") + "\r\n" + "Date: " + CurrentMailDate() + "\r\n" +  //
+         "MIME-Version: 1.0\r\n" +                                                                           //
+         "Return-Path: " + email + "\r\n" +                                                                  //
+         "Content-Type: text/plain\r\n" +                                                                    //
          "\r\n";
 }
 
@@ -50,14 +37,6 @@ std::string BodyLines(const char* text) {
 }
 
 }  // namespace
-
-std::string FormatResultDate(const std::tm& local) {
-  std::ostringstream date;
-  date.imbue(std::locale::classic());
-  date << std::put_time(&local, "%a, %d %b %Y %H:%M:%S (%Z)");
-  if (!date || date.str().size() > kDateCapacity) return {};
-  return date.str();
-}
 
 int WriteResultFile(const std::string& path, const char* text, const std::map<std::string, std::string>& variables) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);

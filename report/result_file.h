@@ -2,13 +2,8 @@
 // as the DATA of an SMTP dialogue.
 #pragma once
 
-#include <ctime>
 #include <map>
 #include <string>
-
-/// The Date header's value: `local` formatted as "%a, %d %b %Y %H:%M:%S (%Z)" with the POSIX
-/// locale's English names, whatever the user's locale; empty when it does not fit 127 characters.
-std::string FormatResultDate(const std::tm& local);
 
 /// Writes the result file at `path`, creating it or truncating an existing one: the mail
 /// headers built from `$userid`, `$email` and `$rpt-email` of `variables` (missing ones read as

@@ -1,4 +1,4 @@
-// The result file's exact bytes, its Date line and its failures.
+// The result file's exact bytes, the form of its Date line and its failures.
 #include "report/result_file.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <regex>
 #include <string>
 
-#include "platform/local_time.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/time_zone.h"
 
@@ -18,18 +17,6 @@ using Variables = std::map<std::string, std::string>;
 
 const Variables kAccount = {
     {"$userid", "joe"}, {"$email", "joe@mail.example"}, {"$rpt-email", "report@corvane.example"}, {"$pass", "pw"}};
-
-std::string DateOf(std::time_t time) {
-  std::tm local{};
-  EXPECT_TRUE(platform::LocalTime(time, local));
-  return FormatResultDate(local);
-}
-
-TEST(FormatResultDate, UsesEnglishNamesAndTheZoneName) {
-  ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
-  EXPECT_EQ(DateOf(1136239445), "Mon, 02 Jan 2006 23:04:05 (CET)");
-  EXPECT_EQ(DateOf(1152489600), "Mon, 10 Jul 2006 02:00:00 (CEST)");
-}
 
 // The file's bytes with the Date line's value, which changes with the clock, checked for its
 // form and then replaced by "<date>".
