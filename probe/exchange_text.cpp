@@ -24,6 +24,16 @@ char* NextLine(char** cursor, const char* ends) {
   return start;
 }
 
+// Splits the chunk into lines as MatchReplyLine says and stops at the first that `matches`.
+template <typename Matches>
+bool AnyLine(char* chunk, Matches matches) {
+  char* cursor = chunk;
+  for (const char* ends = "\r\n"; char* line = NextLine(&cursor, ends); ends = "\n") {
+    if (matches(line)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string MaskEcho(std::string_view sent) {
@@ -38,9 +48,13 @@ std::string MaskEcho(std::string_view sent) {
 }
 
 bool MatchReplyLine(char* chunk, const char* prefix) {
-  char* cursor = chunk;
-  for (const char* ends = "\r\n"; char* line = NextLine(&cursor, ends); ends = "\n") {
-    if (StartsWithIgnoringCase(line, prefix)) return true;
-  }
-  return false;
+  return AnyLine(chunk, [prefix](const char* line) { return StartsWithIgnoringCase(line, prefix); });
+}
+
+bool MatchStatusLine(char* chunk, const char* status) {
+  return AnyLine(chunk, [status](const char* line) {
+    if (!StartsWithIgnoringCase(line, status)) return false;
+    const char after = line[std::strlen(status)];
+    return after == ' ' || after == '\r' || after == '\0';
+  });
 }

@@ -13,3 +13,8 @@ std::string MaskEcho(std::string_view sent);
 /// LF, each further one at the next LF; empty lines skipped) and compares the start of each
 /// with `prefix`, ignoring letter case. Stops at the first line that matches and returns true.
 bool MatchReplyLine(char* chunk, const char* prefix);
+
+/// Splits the chunk as MatchReplyLine does and looks for a status line: one that begins with
+/// `status` (letter case ignored) followed by a blank or by the line's end, as a POP3 "+OK"
+/// may stand alone on its line.
+bool MatchStatusLine(char* chunk, const char* status);

@@ -51,6 +51,12 @@ void ScanOptions(const std::vector<std::string>& words, ProbeOptions& options) {
 
 int RunCase(SocketProbe& probe, ProbeKind kind, int wordCount) {
   switch (kind) {
+    case kSmtp:
+      return probe.TestSmtp();
+    case kPop3:
+      return probe.TestPop3();
+    case kImap:
+      return probe.TestImap();
     case kHttp:
       return probe.TestHttp();
     case kTrts:

@@ -57,27 +57,34 @@ void SocketProbe::EchoPiece(std::string_view direction, std::string_view text, b
   }
 }
 
+bool SocketProbe::SendCommand(const char* sendText, Echo echo, bool capture) {
+  const std::string_view text(sendText);
+  if (echo == Echo::kOn) EchoPiece("> ", MaskEcho(text), capture);
+  if (echo == Echo::kHidden) EchoPiece("> ", "****\r\n", capture);
+  platform::SleepMillis(kPauseMillis);
+  if (TimedSend(text.data(), static_cast<int>(text.size())) >= 0) return true;
+  lastError = platform::LastError();
+  return false;
+}
+
+int SocketProbe::ReceiveChunk(char* receiveBuffer, int capacity, Echo echo, bool capture) {
+  platform::SleepMillis(kPauseMillis);
+  std::memset(receiveBuffer, 0, static_cast<size_t>(capacity));
+  const int received = TimedReceive(receiveBuffer, capacity);
+  if (received < 0) lastError = platform::LastError();
+  if (received <= 0) return received;
+  receiveBuffer[received] = '\0';
+  if (echo != Echo::kOff) EchoPiece("< ", receiveBuffer, capture);
+  return received;
+}
+
 bool SocketProbe::Exchange(const char* sendText, char* receiveBuffer, int capacity, const char* expectedPrefix,
                            bool repeat, Echo echo, bool capture) {
   lastError = 0;
-  if (sendText != nullptr) {
-    const std::string_view text(sendText);
-    if (echo == Echo::kOn) EchoPiece("> ", MaskEcho(text), capture);
-    if (echo == Echo::kHidden) EchoPiece("> ", "****\r\n", capture);
-    platform::SleepMillis(kPauseMillis);
-    if (TimedSend(text.data(), static_cast<int>(text.size())) < 0) lastError = platform::LastError();
-  }
-  if (lastError != 0) return false;
-
+  if (sendText != nullptr && !SendCommand(sendText, echo, capture)) return false;
   bool matched = false;
   do {
-    platform::SleepMillis(kPauseMillis);
-    std::memset(receiveBuffer, 0, static_cast<size_t>(capacity));
-    const int received = TimedReceive(receiveBuffer, capacity);
-    if (received < 0) lastError = platform::LastError();
-    if (received <= 0) break;
-    receiveBuffer[received] = '\0';
-    if (echo != Echo::kOff) EchoPiece("< ", receiveBuffer, capture);
+    if (ReceiveChunk(receiveBuffer, capacity, echo, capture) <= 0) break;
     if (expectedPrefix != nullptr) matched = MatchReplyLine(receiveBuffer, expectedPrefix);
   } while (repeat && !matched);
   return matched;

@@ -50,6 +50,29 @@ TEST(MatchReplyLine, ComparesEachLineStartIgnoringCase) {
   }
 }
 
+TEST(MatchStatusLine, TakesTheStatusAloneOrFollowedByABlank) {
+  const struct {
+    const char* chunk;
+    bool matched;
+  } cases[] = {
+      {"+OK\r\n", true},
+      {"+OK", true},
+      {"+OK ready\r\n", true},
+      {"+ok fine\r\n", true},
+      {"* note\r\n+OK\r\n", true},  // a later line keeps its CR
+      {"+OK\n", true},
+      {"+OKAY\r\n", false},
+      {"-ERR no\r\n", false},
+      {" +OK\r\n", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    char buffer[64] = {};
+    std::strcpy(buffer, c.chunk);
+    EXPECT_EQ(MatchStatusLine(buffer, "+OK"), c.matched) << c.chunk;
+  }
+}
+
 struct ProbeFixture : ::testing::Test {
   SocketProbe probe{true};
   std::string output;
@@ -67,7 +90,8 @@ struct ProbeFixture : ::testing::Test {
 TEST_F(ProbeFixture, EchoesBothDirectionsWithOnePrefixPerChunk) {
   ScriptedServer server({ReadUntil("\r\n"), Send("250-one\r\n250 two\r\n")});
   Connect(server);
-  EXPECT_TRUE(probe.Exchange("pass secret\r\n", buffer, SocketProbe::kReceiveCapacity, "250 ", false, Echo::kOn, false));
+  EXPECT_TRUE(
+      probe.Exchange("pass secret\r\n", buffer, SocketProbe::kReceiveCapacity, "250 ", false, Echo::kOn, false));
   EXPECT_EQ(output, "SMTP> pass ****\r\nSMTP< 250-one\r\n250 two\r\n");
   EXPECT_EQ(server.Received(), "pass secret\r\n");
   EXPECT_EQ(probe.bytesSent, 13u);
@@ -80,7 +104,8 @@ TEST_F(ProbeFixture, EchoesBothDirectionsWithOnePrefixPerChunk) {
 TEST_F(ProbeFixture, CaptureKeepsTheOutputQuietAndHiddenEchoShowsOnlyTheMask) {
   ScriptedServer server({ReadUntil("\r\n"), Send("235 ok\r\n")});
   Connect(server);
-  EXPECT_TRUE(probe.Exchange("c2VjcmV0\r\n", buffer, SocketProbe::kReceiveCapacity, "235 ", false, Echo::kHidden, true));
+  EXPECT_TRUE(
+      probe.Exchange("c2VjcmV0\r\n", buffer, SocketProbe::kReceiveCapacity, "235 ", false, Echo::kHidden, true));
   EXPECT_EQ(output, "");
   EXPECT_EQ(probe.transcript, "SMTP> ****\r\nSMTP< 235 ok\r\n");
 }

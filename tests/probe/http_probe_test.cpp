@@ -78,7 +78,7 @@ TEST_F(HttpFixture, FetchLeavesTheFileAloneWhenNothingUsableArrives) {
   const std::vector<std::string> replies = {
       "HTTP/1.0 404 Not Found\r\n\r\nnot here",
       "HTTP/1.0 200 OK\r\nServer: x\r\n",  // the head does not end in the first chunk
-      "HTTP/1.0 200 OK\r\n\r\nbody",      // the empty line is taken with the status line's end
+      "HTTP/1.0 200 OK\r\n\r\nbody",       // the empty line is taken with the status line's end
       "garbage\r\n",
   };
   for (const std::string& reply : replies) {
@@ -92,7 +92,8 @@ TEST_F(HttpFixture, FetchLeavesTheFileAloneWhenNothingUsableArrives) {
 
 TEST_F(HttpFixture, FetchReportsAFailedReceiveAndKeepsTheOldFile) {
   WriteFileBytes(dir / "script.conf", "old");
-  ScriptedServer server({ReadUntil("\r\n\r\n"), Send("HTTP/1.0 200 OK\r\nServer: x\r\n\r\npart"), Pause(kChunkGapMillis), Reset()});
+  ScriptedServer server(
+      {ReadUntil("\r\n\r\n"), Send("HTTP/1.0 200 OK\r\nServer: x\r\n\r\npart"), Pause(kChunkGapMillis), Reset()});
   Aim(server.port());
   EXPECT_EQ(probe.FetchFile(), platform::kWsaConnectionReset);
   EXPECT_EQ(ReadFileBytes(dir / "script.conf"), "old");
@@ -138,8 +139,8 @@ TEST_F(NginxHttp, TheProgramFetchesAPageAndPrintsTheHeadTheResultAndTheSpeeds) {
 
 TEST_F(NginxHttp, TheProgramSavesAFetchedScriptAtTheGivenPath) {
   const std::string target = dir / "qv3diag.conf";
-  const ProgramRun run = RunQv3nd(
-      {"-case", "GETF", "-host", "127.0.0.1", "-port", std::to_string(nginx.port()), "-path", target});
+  const ProgramRun run =
+      RunQv3nd({"-case", "GETF", "-host", "127.0.0.1", "-port", std::to_string(nginx.port()), "-path", target});
   EXPECT_NE(run.output.find(std::string(kResultLabel) + "0\r"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("GETF>"), std::string::npos);
   EXPECT_EQ(ReadFileBytes(target), "$host=a\r\nDNS $host\r\n");

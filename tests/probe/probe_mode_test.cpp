@@ -1,8 +1,9 @@
 // The probe mode's command line, case table, result block and usage text.
+#include "probe/probe_mode.h"
+
 #include <gtest/gtest.h>
 
 #include "probe/case_table.h"
-#include "probe/probe_mode.h"
 #include "probe/result_codes.h"
 #include "tests/support/run_program.h"
 
@@ -13,8 +14,8 @@ TEST(FindCase, MatchesTheNameOverItsMatchLength) {
     const char* word;
     int index;
   } cases[] = {
-      {"DNS", 0}, {"DNS1", 0}, {"SMTP", 1}, {"SMTPX", 1}, {"SMTPS", 1}, {"GETF", 9}, {"TRTR", 8},
-      {"smtp", -1}, {"SMT", -1}, {"ZZZ", -1}, {"", -1}, {"TCRT", -1},
+      {"DNS", 0},  {"DNS1", 0},  {"SMTP", 1}, {"SMTPX", 1}, {"SMTPS", 1}, {"GETF", 9},
+      {"TRTR", 8}, {"smtp", -1}, {"SMT", -1}, {"ZZZ", -1},  {"", -1},     {"TCRT", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(FindCase(c.word), c.index) << c.word;
 }
@@ -87,7 +88,8 @@ TEST(FormatSpeedLine, ComputesTheRateInWholeBytesPerSecond) {
 
 TEST(FormatResultBlock, LabelsTheCodeInBig5) {
   EXPECT_EQ(FormatResultBlock(90005, 20, 1, 0, 0),
-            "\r\n\xA6\x5E\xB6\xC7\xBF\xF9\xBB\x7E\x3A\x20" "90005\r\n"
+            "\r\n\xA6\x5E\xB6\xC7\xBF\xF9\xBB\x7E\x3A\x20"
+            "90005\r\n"
             "Upload Speed.: 19.53 KB/sec (20 bytes in 0.001 sec.)\r\n"
             "Receive Speed.: 0.00 KB/sec (0 bytes in 0.000 sec.)\r\n");
 }
@@ -113,9 +115,10 @@ TEST(ProbeModeProgram, UnknownCasesWriteNothingFromTheProbeMode) {
 TEST(ProbeModeProgram, ToolCasesReportTheWordCountThroughTextModeLineEnds) {
   const ProgramRun run = RunQv3nd({"-case", "DNS", "-host", "h"});
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.output, std::string("\r\r\n") + kResultLabel + "5\r\r\n"
-                        "Upload Speed.: 0.00 KB/sec (0 bytes in 0.000 sec.)\r\r\n"
-                        "Receive Speed.: 0.00 KB/sec (0 bytes in 0.000 sec.)\r\r\n");
+  EXPECT_EQ(run.output, std::string("\r\r\n") + kResultLabel +
+                            "5\r\r\n"
+                            "Upload Speed.: 0.00 KB/sec (0 bytes in 0.000 sec.)\r\r\n"
+                            "Receive Speed.: 0.00 KB/sec (0 bytes in 0.000 sec.)\r\r\n");
 }
 
 TEST(ProbeModeProgram, APortWithoutDigitsFailsWithASocketError) {
