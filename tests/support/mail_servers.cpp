@@ -80,6 +80,7 @@ listen = 127.0.0.1
 ssl = no
 disable_plaintext_auth = no
 auth_mechanisms = plain login
+# A wrong password is refused at once: no failure delay, and no growing penalty per client.
 auth_failure_delay = 0
 auth_username_format = %Ln
 mail_location = maildir:{dir}/mail/%n
@@ -110,6 +111,11 @@ service imap-login {
 service lmtp {
   unix_listener lmtp-postfix {
     mode = 0666
+  }
+}
+service anvil {
+  unix_listener anvil-auth-penalty {
+    mode = 0
   }
 }
 service auth {
@@ -147,6 +153,8 @@ smtpd_tls_auth_only = no
 smtpd_relay_restrictions = permit_sasl_authenticated, reject_unauth_destination
 smtpd_peername_lookup = no
 smtp_dns_support_level = disabled
+# Long lines reach the mailbox whole, as they were sent.
+lmtp_line_length_limit = 0
 biff = no
 )";
 
