@@ -55,6 +55,32 @@ int StartError(int errnoValue) {
   }
 }
 
+// Starts `program` with `words` as its arguments and `standard` as its descriptors 0 to 2,
+// in a new session without a terminal, with no signal blocked or ignored and no other
+// descriptor open. 0, or the errno value of the failure.
+int Spawn(const std::string& program, std::vector<std::string>& words, const int (&standard)[3], pid_t& pid) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  for (int fd = 0; fd < 3; ++fd) posix_spawn_file_actions_adddup2(&actions, standard[fd], fd);
+  posix_spawn_file_actions_addclosefrom_np(&actions, kFirstFreeDescriptor);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigset_t all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  const int failure = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  return failure;
+}
+
 }  // namespace
 
 PipeEnd::~PipeEnd() {
@@ -138,41 +164,18 @@ ChildProcess::ChildProcess() : tracking_(std::make_shared<Tracking>()) {}
 ChildProcess::~ChildProcess() { ReleaseGroup(); }
 
 bool ChildProcess::Start(const char* commandLine, const PipeEnd& input, const PipeEnd& output, const PipeEnd& error) {
+  Tracking& t = *tracking_;
+  std::lock_guard<std::mutex> lock(t.mutex);
+  if (t.terminateRequested) return Fail(kErrorOperationAborted);
+  if (t.pid != 0) return Fail(kErrorInvalidParameter);  // one child per object
   std::vector<std::string> words = SplitCommandLine(commandLine);
   const std::string program = FindProgram(words[0]);
   if (program.empty()) return Fail(kErrorFileNotFound);
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input.fd_, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output.fd_, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, error.fd_, STDERR_FILENO);
-  posix_spawn_file_actions_addclosefrom_np(&actions, kFirstFreeDescriptor);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  // A new session without a terminal; no blocked or ignored signals carried over.
-  sigset_t none;
-  sigset_t all;
-  sigemptyset(&none);
-  sigfillset(&all);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-  Tracking& t = *tracking_;
-  std::lock_guard<std::mutex> lock(t.mutex);
-  int failure = t.terminateRequested ? -1 : 0;
-  if (failure == 0 && t.pid == 0) {
-    failure = posix_spawn(&t.pid, program.c_str(), &actions, &attributes, argv.data(), environ);
-    if (failure != 0) t.pid = 0;
+  const int failure = Spawn(program, words, {input.fd_, output.fd_, error.fd_}, t.pid);
+  if (failure != 0) {
+    t.pid = 0;
+    return Fail(StartError(failure));
   }
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  if (failure < 0) return Fail(kErrorOperationAborted);
-  if (failure > 0) return Fail(StartError(failure));
   try {
     std::thread(Tracking::Reap, tracking_).detach();
   } catch (const std::system_error&) {
