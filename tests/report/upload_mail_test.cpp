@@ -1,0 +1,91 @@
+// The whole upload against the real mail servers: a result file written from a run's log,
+// mailed by the program's own probe mode through postfix into dovecot's mailbox.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "probe/result_codes.h"
+#include "report/result_file.h"
+#include "report/upload_job.h"
+#include "tests/report/fake_upload_page.h"
+#include "tests/support/mail_servers.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+#include "ui/string_table.h"
+
+namespace {
+
+using Variables = std::map<std::string, std::string>;
+
+// A log as the test-run page hands it over: LF line ends, the probe children's CR before
+// each, a probe's own result line, and lines that would end the mail early unless stuffed.
+const std::string kLog =
+    std::string("Corvane connect testing result :\n\n--****--\nstart testing qv3nd -case HTTP\n \n") +
+    "HTTP/1.0 200 OK\r\n\r\n" + kResultLabel + "10061\r\n.\r\n" + ".\n..two dots\n.QUIT\nlast line\n";
+
+class UploadMailTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(servers_.started()) << servers_.Failure(); }
+
+  Variables Account(const char* password) const {
+    return {{"$conntest", Qv3ndPath()},
+            {"$userid", MailServers::kUser},
+            {"$email", MailServers::Address()},
+            {"$pass", password},
+            {"$domain", MailServers::kDomain},
+            // The report server's port rides along with its name, as the values go in unquoted.
+            {"$rpt-smtp", "127.0.0.1 -port " + std::to_string(servers_.smtpPort())},
+            {"$rpt-email", MailServers::Address()}};
+  }
+
+  // Uploads the file at `path` and returns the message the page showed.
+  std::string Upload(const Variables& variables, const std::string& path) {
+    const auto page = std::make_shared<FakeUploadPage>();
+    const std::shared_ptr<UploadJob> job = StartUpload(page, variables, path);
+    if (job == nullptr) return "no upload";
+    const std::optional<FakeUploadPage::Message> message = page->WaitForMessage();
+    return message ? message->text : "no message";
+  }
+
+  std::string Failure(int code, const char* reason, const std::string& path) const {
+    return "Failed to upload test result.\n\npath: " + path + "\n\nerror: " + std::to_string(code) +
+           "\nreason: " + reason + "\n\nPlease re-upload again or send to  " + MailServers::Address() + ".  Thank you!";
+  }
+
+  MailServers servers_;
+  TempDir dir_;
+};
+
+TEST_F(UploadMailTest, TheResultFileArrivesWithTheLogUnchanged) {
+  const std::string path = dir_ / "qv3diag.out";
+  ASSERT_EQ(WriteResultFile(path, kLog.c_str(), Account(MailServers::kPassword)), 1);
+  EXPECT_EQ(Upload(Account(MailServers::kPassword), path), StringText(132));
+  const std::vector<std::string> messages = servers_.WaitForMessages(1);
+  ASSERT_EQ(messages.size(), 1u) << servers_.Failure();
+  // Stored with LF line ends, after the headers: the log, then the two empty lines before the ".".
+  std::string expected;
+  for (const char c : kLog) {
+    if (c != '\r') expected += c;
+  }
+  const size_t headersEnd = messages[0].find("\n\n");
+  ASSERT_NE(headersEnd, std::string::npos) << messages[0];
+  EXPECT_EQ(messages[0].substr(headersEnd + 2), expected + "\n\n");
+  EXPECT_NE(messages[0].find("\nSubject: [QV3ND] log of " + MailServers::Address() + "\n"), std::string::npos);
+}
+
+TEST_F(UploadMailTest, AWrongPasswordIsReportedWithItsReason) {
+  const std::string path = dir_ / "qv3diag.out";
+  ASSERT_EQ(WriteResultFile(path, kLog.c_str(), Account("wrong")), 1);
+  EXPECT_EQ(Upload(Account("wrong"), path), Failure(kPasswordRefused, "Invalid email password!", path));
+}
+
+TEST_F(UploadMailTest, AMissingResultFileIsReportedWithItsReason) {
+  const std::string path = dir_ / "never-written.out";
+  EXPECT_EQ(Upload(Account(MailServers::kPassword), path),
+            Failure(kMessageFileMissing, "Cannot open upload file!", path));
+}
+
+}  // namespace
