@@ -10,13 +10,14 @@ namespace {
 std::string HeaderLines(const std::map<std::string, std::string>& variables) {
   const std::string& userid = VariableValue(variables, "$userid");
   const std::string& email = VariableValue(variables, "$email");
-  return "From: \"" + userid + "\" <" + email + ">\r\n" +                                                    //
-         "Subject: [QV3ND] log of " + email + "\r\n" +                                                       //
-         "To: " + VariableValue(variables, "$rpt-email") + "\r\n" + "Date: " + CurrentMailDate() + "\r\n" +  //
-         "MIME-Version: 1.0\r\n" +                                                                           //
-         "Return-Path: " + email + "\r\n" +                                                                  //
-         "Content-Type: text/plain\r\n" +                                                                    //
-         "\r\n";
+  return "From: \"" + userid + "\" <" + email + ">\r\n" +            //
+         "Subject: [QV3ND] log of " + email + "\r\n" +               //
+         "To: " + VariableValue(variables, "$rpt-email") + "\r\n" +  //
+         "Date: " + CurrentMailDate() + "\r\n" +                     //
+         "MIME-Version: 1.0\r\n" +                                   //
+         "Return-Path: " + email + "\r\n" +                          //
+         "Content-Type: text/plain\r\n" +                            //
+         "\r\n";                                                     // the empty line that ends the headers
 }
 
 // The log as message body: LF becomes CR LF, and a line that begins with "." is
