@@ -6,8 +6,10 @@ set(QV3_MAIL_HOST "mail.corvane.example" CACHE STRING
     "The service's mail host: SMTP, POP3 and IMAP tests, the report's SMTP server, a route trace")
 set(QV3_BACKUP_MAIL_HOST "mail2.corvane.example" CACHE STRING
     "The service's backup mail host: a route trace")
-set(QV3_WEB_HOST "www.corvane.example" CACHE STRING
-    "The maker's web host: the HTTP test and the upload and download throughput server")
+set(QV3_WEB_HOST "www.velmora.example" CACHE STRING
+    "The maker's public web host: the HTTP test")
+set(QV3_THROUGHPUT_HOST "www.corvane.example" CACHE STRING
+    "The service's web host: the upload and download throughput server")
 set(QV3_REFERENCE_HOST_A "www.reference-a.example" CACHE STRING
     "Public reference host A (a large access provider's web host): lookup, ping, route trace")
 set(QV3_REFERENCE_HOST_B "www.reference-b.example" CACHE STRING

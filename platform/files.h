@@ -1,6 +1,7 @@
 // File system and process-location services.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ std::string CurrentDirectory();
 
 /// The full path of the running executable, or an empty text when it cannot be read.
 std::string ExecutablePath();
+
+/// The room a path takes in a fixed text field, terminating zero included.
+constexpr size_t kMaxPathLength = 4096;
 
 /// The separator between a folder and a file name on this platform.
 constexpr char kPathSeparator = '/';

@@ -69,8 +69,8 @@ int SocketProbe::TestPop3(const ProbeOptions* given) {
   Write(name + "> ( skip... )\r\n" + name + "> .\r\n");
 
   lastError = 0;
-  if (!SendCommand("RETR 1\r\n", Echo::kOff, false)) return kRetrRefused;
-  const int count = ReceiveChunk(buffer, kReceiveCapacity, Echo::kOff, false);
+  const bool sent = SendCommand("RETR 1\r\n", Echo::kOff, false);
+  const int count = sent ? ReceiveChunk(buffer, kReceiveCapacity, Echo::kOff, false) : -1;
   // The chunk is kept whole: the status check cuts it into lines, and the message may end in it.
   const std::string first = count > 0 ? std::string(buffer, static_cast<size_t>(count)) : std::string();
   if (count <= 0 || !MatchStatusLine(buffer, "+OK")) {

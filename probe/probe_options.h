@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/files.h"
+
 struct ProbeOptions {
   char user[64] = {};
   char domain[128] = {};
@@ -13,7 +15,7 @@ struct ProbeOptions {
   int32_t port = 0;
   char url[512] = {};
   int32_t size = 0;
-  char path[260] = {};
+  char path[platform::kMaxPathLength] = {};
 };
 
 /// Copies `value` into a text field of `capacity` bytes; a longer value is cut at

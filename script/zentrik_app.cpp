@@ -51,6 +51,12 @@ bool CZentrik_App::LoadScript(std::string path, bool withCommands) {
         break;
     }
   }
+  // A folder opens as a file here, and a read can fail part-way: neither is a script.
+  if (file.bad()) {
+    variables.clear();
+    commands.clear();
+    return false;
+  }
 
   if (withCommands) {
     GetIEProxyText();  // for DetectedProxy; the line itself belongs to the run's log

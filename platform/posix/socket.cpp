@@ -97,7 +97,8 @@ bool TcpSocket::Connect(const char* host, int port) {
   hints.ai_socktype = SOCK_STREAM;
   hints.ai_flags = AI_NUMERICSERV;
   addrinfo* addresses = nullptr;
-  const std::string service = std::to_string(port);
+  // The port goes out as 16 bits, as the Windows socket address takes it.
+  const std::string service = std::to_string(static_cast<uint16_t>(port));
   const int resolved = getaddrinfo(host, service.c_str(), &hints, &addresses);
   if (resolved != 0) {
     SetLastError(ResolverError(resolved));

@@ -13,6 +13,7 @@ using deployment::kBackupMailHost;
 using deployment::kMailHost;
 using deployment::kReferenceHostA;
 using deployment::kReferenceHostB;
+using deployment::kThroughputHost;
 using deployment::kWebHost;
 
 std::string DefaultScriptText() {
@@ -50,8 +51,8 @@ std::string DefaultScriptText() {
       "IMAP -host $imap_server",
       "HTTP -host $http_server",
       "",
-      std::string("TRTS -host ") + kWebHost + " -size 1024000",
-      std::string("TRTR -host ") + kWebHost + " -size 3072000",
+      std::string("TRTS -host ") + kThroughputHost + " -size 1024000",
+      std::string("TRTR -host ") + kThroughputHost + " -size 3072000",
       "",
   };
   std::string text;
@@ -97,8 +98,8 @@ std::list<std::string> DefaultCommands() {
       "$conntest -case POP3 -user $userid -pass $pass -host $pop3_server -port 110",
       "$conntest -case IMAP -user $userid -pass $pass -host $imap_server",
       "$conntest -case HTTP -host $http_server",
-      std::string("$conntest -case TRTS -host ") + kWebHost + " -size 1024000",
-      std::string("$conntest -case TRTR -host ") + kWebHost + " -size 3072000",
+      std::string("$conntest -case TRTS -host ") + kThroughputHost + " -size 1024000",
+      std::string("$conntest -case TRTR -host ") + kThroughputHost + " -size 3072000",
   };
 }
 
@@ -153,7 +154,7 @@ TEST(DefaultScript, ExpandsWithTheAccountIntoCompleteCommandLines) {
   EXPECT_EQ(lines[12], std::string("qv3nd -case POP3 -user joe -pass s3cret -host ") + kMailHost + " -port 110");
   EXPECT_EQ(lines[13], std::string("qv3nd -case IMAP -user joe -pass s3cret -host ") + kMailHost);
   EXPECT_EQ(lines[14], std::string("qv3nd -case HTTP -host ") + kWebHost);
-  EXPECT_EQ(lines[16], std::string("qv3nd -case TRTR -host ") + kWebHost + " -size 3072000");
+  EXPECT_EQ(lines[16], std::string("qv3nd -case TRTR -host ") + kThroughputHost + " -size 3072000");
   for (const std::string& line : lines) EXPECT_EQ(line.find('$'), std::string::npos) << line;
 }
 

@@ -1,6 +1,8 @@
 // Reading script files: lines to variables and commands, the paths of the script state.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "probe/case_table.h"
 #include "script/deployment.h"
 #include "script/zentrik_app.h"
@@ -102,14 +104,17 @@ TEST(LoadScript, AnEmptyFileYieldsTheBuiltInVariablesAndTheProxyCommandsAlone) {
             (Commands{"nslookup proxy.example:3128", "ping -c 4 proxy.example:3128", "traceroute proxy.example:3128"}));
 }
 
-TEST(LoadScript, AFileThatCannotBeOpenedEmptiesTheState) {
+TEST(LoadScript, AFileThatCannotBeReadEmptiesTheState) {
   const TempDir folder;
-  CZentrik_App app("/opt/qv3nd/qv3nd", folder.path().string());
-  app.variables["$userid"] = "joe";
-  app.commands.push_back("ls");
-  EXPECT_FALSE(app.LoadScript(folder / "missing.conf", true));
-  EXPECT_TRUE(app.variables.empty());
-  EXPECT_TRUE(app.commands.empty());
+  std::filesystem::create_directory(folder / "folder.conf");
+  for (const char* name : {"missing.conf", "folder.conf"}) {
+    CZentrik_App app("/opt/qv3nd/qv3nd", folder.path().string());
+    app.variables["$userid"] = "joe";
+    app.commands.push_back("ls");
+    EXPECT_FALSE(app.LoadScript(folder / name, true)) << name;
+    EXPECT_TRUE(app.variables.empty()) << name;
+    EXPECT_TRUE(app.commands.empty()) << name;
+  }
 }
 
 TEST(CZentrikApp, TakesThePathsFromTheWorkingDirectoryAndTheProgramsFile) {

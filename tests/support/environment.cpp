@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "sysinfo/detected_proxy.h"
+
 namespace {
 
 void Apply(const std::string& name, const std::optional<std::string>& value) {
@@ -25,6 +27,9 @@ ScopedEnvironment::ScopedEnvironment(std::string name, const std::optional<std::
 ScopedEnvironment::~ScopedEnvironment() { Apply(name_, old_); }
 
 // GLib's memory settings backend makes the desktop's proxy settings read as their defaults
-// (no proxy) whatever this machine's user has set.
+// (no proxy) whatever this machine's user has set. The proxy an earlier test detected is
+// forgotten, as when the setup page opens.
 ScopedProxy::ScopedProxy(const std::optional<std::string>& proxyAddress)
-    : lower_("http_proxy", proxyAddress), upper_("HTTP_PROXY", std::nullopt), desktop_("GSETTINGS_BACKEND", "memory") {}
+    : lower_("http_proxy", proxyAddress), upper_("HTTP_PROXY", std::nullopt), desktop_("GSETTINGS_BACKEND", "memory") {
+  SetDetectedProxy("");
+}
