@@ -34,9 +34,11 @@ std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadPage> page,
 
 bool StopUpload(UploadJob* job) {
   if (job == nullptr || !job->uploading) return false;
-  if (const auto child = job->childProcess.Load()) child->Terminate(0);
-  job->childProcess.Store(nullptr);
+  // The slot is emptied before the child is ended: the worker, woken by the end of the
+  // output, must find it empty and report a failure, whatever the child printed before.
+  const auto child = job->childProcess.Take();
   job->uploading = false;
+  if (child != nullptr) child->Terminate(0);
   platform::SleepMillis(1000);
   job->owner->SetExitCaption(StringText(125));
   job->owner->EnableUpload(true);

@@ -20,6 +20,11 @@ class ChildSlot {
     std::lock_guard<std::mutex> lock(mutex_);
     return child_;
   }
+  /// Empties the slot and returns what it held.
+  std::shared_ptr<platform::ChildProcess> Take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::move(child_);
+  }
 
  private:
   mutable std::mutex mutex_;

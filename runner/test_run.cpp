@@ -129,6 +129,8 @@ void RunTestThread(std::shared_ptr<TestRun> run) {
     page.AppendToLog(kSeparator + std::string(StringText(121)) + DisplayCommand(command, run->password) + "\r\n \r\n");
     if (const std::optional<bool> ended = RunCommand(run->job, page, command)) ranToEnd = *ended;
   }
+  // No command in progress any more, also when none could start: "Exit" leaves the page again.
+  job.commandRunning.store(false);
   if (ranToEnd) {
     ShowFinished(page);
   } else {

@@ -108,10 +108,21 @@ TEST_F(TestRunFixture, ACommandWhoseChildCannotStartShowsItsHeaderAndTheEndFollo
   };
   for (const auto& c : cases) {
     page = std::make_shared<RecordingPage>();
-    Start(c.commands);
+    const std::shared_ptr<RunJob> job = Start(c.commands);
     ASSERT_TRUE(page->WaitForEnd());
     EXPECT_EQ(page->status(), StringText(c.endText)) << c.commands.front();
     EXPECT_TRUE(page->log().ends_with(c.logTail)) << page->log();
+    EXPECT_FALSE(job->commandRunning.load()) << c.commands.front();
+  }
+}
+
+TEST_F(TestRunFixture, ARunWithoutAnyStartedCommandEndsInterruptedWithNothingRunning) {
+  for (const std::vector<std::string>& commands : {std::vector<std::string>{}, {"echo " + std::string(1100, 'x')}}) {
+    page = std::make_shared<RecordingPage>();
+    const std::shared_ptr<RunJob> job = Start(commands);
+    ASSERT_TRUE(page->WaitForEnd());
+    EXPECT_EQ(page->status(), StringText(124));
+    EXPECT_FALSE(job->commandRunning.load());
   }
 }
 
