@@ -39,7 +39,7 @@ std::string FetchCommandLine(const std::string& exeName, const std::string& addr
   return line;
 }
 
-void FetchRemoteScript(CZentrik_App& app, std::string address) {
+void FetchRemoteScript(CZentrik_App& app, const std::string& address) {
   const std::string commandLine = FetchCommandLine(app.exeName, address);
   if (commandLine.empty()) return;
   ConsolePipe pipe;

@@ -17,4 +17,4 @@ std::string FetchCommandLine(const std::string& exeName, const std::string& addr
 /// until the child's output has ended. Marks `app.scriptFetched` once a child has started,
 /// since the script path may then hold what it downloaded. Nothing is reported: when
 /// nothing arrives, the file at the script path stays as it was.
-void FetchRemoteScript(CZentrik_App& app, std::string address);
+void FetchRemoteScript(CZentrik_App& app, const std::string& address);

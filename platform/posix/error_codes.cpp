@@ -17,29 +17,38 @@ struct Mapping {
 
 // Windows Sockets numbers follow the BSD errno names (WSAE... = 10000 + BSD number).
 constexpr Mapping kSocketErrors[] = {
-    {EINTR, 10004},        {EBADF, 10009},           {EACCES, 10013},        {EPERM, 10013},
-    {EFAULT, 10014},       {EINVAL, 10022},          {EMFILE, 10024},        {ENFILE, 10024},
-    {EWOULDBLOCK, 10035},  {EINPROGRESS, 10036},     {EALREADY, 10037},      {ENOTSOCK, 10038},
-    {EDESTADDRREQ, 10039}, {EMSGSIZE, 10040},        {EPROTOTYPE, 10041},    {ENOPROTOOPT, 10042},
-    {EPROTONOSUPPORT, 10043}, {ESOCKTNOSUPPORT, 10044}, {EOPNOTSUPP, 10045}, {EPFNOSUPPORT, 10046},
-    {EAFNOSUPPORT, 10047}, {EADDRINUSE, 10048},      {EADDRNOTAVAIL, 10049}, {ENETDOWN, 10050},
-    {ENETUNREACH, 10051},  {ENETRESET, 10052},       {ECONNABORTED, 10053},  {ECONNRESET, 10054},
-    {EPIPE, 10054},        {ENOBUFS, 10055},         {ENOMEM, 10055},        {EISCONN, 10056},
-    {ENOTCONN, 10057},     {ESHUTDOWN, 10058},       {ETOOMANYREFS, 10059},  {ETIMEDOUT, 10060},
-    {ECONNREFUSED, 10061}, {ELOOP, 10062},           {ENAMETOOLONG, 10063},  {EHOSTDOWN, 10064},
+    {EINTR, 10004},           {EBADF, 10009},           {EACCES, 10013},        {EPERM, 10013},
+    {EFAULT, 10014},          {EINVAL, 10022},          {EMFILE, 10024},        {ENFILE, 10024},
+    {EWOULDBLOCK, 10035},     {EINPROGRESS, 10036},     {EALREADY, 10037},      {ENOTSOCK, 10038},
+    {EDESTADDRREQ, 10039},    {EMSGSIZE, 10040},        {EPROTOTYPE, 10041},    {ENOPROTOOPT, 10042},
+    {EPROTONOSUPPORT, 10043}, {ESOCKTNOSUPPORT, 10044}, {EOPNOTSUPP, 10045},    {EPFNOSUPPORT, 10046},
+    {EAFNOSUPPORT, 10047},    {EADDRINUSE, 10048},      {EADDRNOTAVAIL, 10049}, {ENETDOWN, 10050},
+    {ENETUNREACH, 10051},     {ENETRESET, 10052},       {ECONNABORTED, 10053},  {ECONNRESET, 10054},
+    {EPIPE, 10054},           {ENOBUFS, 10055},         {ENOMEM, 10055},        {EISCONN, 10056},
+    {ENOTCONN, 10057},        {ESHUTDOWN, 10058},       {ETOOMANYREFS, 10059},  {ETIMEDOUT, 10060},
+    {ECONNREFUSED, 10061},    {ELOOP, 10062},           {ENAMETOOLONG, 10063},  {EHOSTDOWN, 10064},
     {EHOSTUNREACH, 10065},
 };
 
 constexpr Mapping kSystemErrors[] = {
-    {ENOENT, kErrorPathNotFound},    {ENOTDIR, kErrorPathNotFound},
-    {EACCES, kErrorAccessDenied},    {EPERM, kErrorAccessDenied},
-    {EISDIR, kErrorAccessDenied},    {EMFILE, kErrorTooManyOpenFiles},
-    {ENFILE, kErrorTooManyOpenFiles}, {ENOMEM, kErrorNotEnoughMemory},
-    {EROFS, kErrorWriteProtect},     {EEXIST, kErrorFileExists},
-    {ENOSPC, kErrorDiskFull},        {EDQUOT, kErrorDiskFull},
-    {ENAMETOOLONG, kErrorFilenameTooLong}, {EIO, kErrorIoDevice},
-    {EBADF, kErrorInvalidHandle},    {EINVAL, kErrorInvalidParameter},
-    {EPIPE, kErrorBrokenPipe},       {ENOEXEC, kErrorBadExeFormat},
+    {ENOENT, kErrorPathNotFound},
+    {ENOTDIR, kErrorPathNotFound},
+    {EACCES, kErrorAccessDenied},
+    {EPERM, kErrorAccessDenied},
+    {EISDIR, kErrorAccessDenied},
+    {EMFILE, kErrorTooManyOpenFiles},
+    {ENFILE, kErrorTooManyOpenFiles},
+    {ENOMEM, kErrorNotEnoughMemory},
+    {EROFS, kErrorWriteProtect},
+    {EEXIST, kErrorFileExists},
+    {ENOSPC, kErrorDiskFull},
+    {EDQUOT, kErrorDiskFull},
+    {ENAMETOOLONG, kErrorFilenameTooLong},
+    {EIO, kErrorIoDevice},
+    {EBADF, kErrorInvalidHandle},
+    {EINVAL, kErrorInvalidParameter},
+    {EPIPE, kErrorBrokenPipe},
+    {ENOEXEC, kErrorBadExeFormat},
     {ECANCELED, kErrorOperationAborted},
     {ENOENT, kErrorFileNotFound},  // for the way back from a code to a message only
 };
@@ -59,13 +68,9 @@ int Lookup(const Mapping (&table)[N], int errnoValue, int fallback) {
 
 }  // namespace
 
-int SocketErrorFromErrno(int errnoValue) {
-  return Lookup(kSocketErrors, errnoValue, kWsaSystemCallFailure);
-}
+int SocketErrorFromErrno(int errnoValue) { return Lookup(kSocketErrors, errnoValue, kWsaSystemCallFailure); }
 
-int SystemErrorFromErrno(int errnoValue) {
-  return Lookup(kSystemErrors, errnoValue, kErrorGenFailure);
-}
+int SystemErrorFromErrno(int errnoValue) { return Lookup(kSystemErrors, errnoValue, kErrorGenFailure); }
 
 std::string SystemErrorMessage(int code) {
   for (const Mapping& m : kSystemErrors) {

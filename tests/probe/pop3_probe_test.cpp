@@ -99,8 +99,7 @@ TEST_F(Pop3Probe, AnEmptyMailboxEndsWithTheFailedRetrieval) {
 
 TEST_F(Pop3Probe, ARetrieveThatCannotBeSentIsAFailedRetrieval) {
   ScriptedServer server({Send("+OK ready\r\n"), ReadUntil("user joe\r\n"), Send("+OK\r\n"), ReadUntil("\r\n"),
-                         Send("+OK Logged in.\r\n"), ReadUntil("UIDL\r\n"), Send("+OK\r\n.\r\n"), Pause(20),
-                         Reset()});
+                         Send("+OK Logged in.\r\n"), ReadUntil("UIDL\r\n"), Send("+OK\r\n.\r\n"), Pause(20), Reset()});
   Aim(server.port());
   EXPECT_EQ(probe.TestPop3(), kRetrRefused);
   EXPECT_TRUE(output.ends_with("POP3> .\r\nPOP3< RETR 1 FAILED\r\n")) << output;

@@ -17,21 +17,37 @@ int FreePort() {
 std::string Configuration(const std::string& dir, int port, const std::string& serverDirectives) {
   return "daemon on;\n"
          "worker_processes 1;\n"
-         "pid " + dir + "/nginx.pid;\n"
-         "error_log " + dir + "/error.log;\n"
+         "pid " +
+         dir +
+         "/nginx.pid;\n"
+         "error_log " +
+         dir +
+         "/error.log;\n"
          "events { worker_connections 64; }\n"
          "http {\n"
          "  access_log off;\n"
          "  default_type application/octet-stream;\n"
-         "  client_body_temp_path " + dir + "/body;\n"
-         "  proxy_temp_path " + dir + "/proxy;\n"
-         "  fastcgi_temp_path " + dir + "/fastcgi;\n"
-         "  uwsgi_temp_path " + dir + "/uwsgi;\n"
-         "  scgi_temp_path " + dir + "/scgi;\n"
+         "  client_body_temp_path " +
+         dir +
+         "/body;\n"
+         "  proxy_temp_path " +
+         dir +
+         "/proxy;\n"
+         "  fastcgi_temp_path " +
+         dir +
+         "/fastcgi;\n"
+         "  uwsgi_temp_path " +
+         dir +
+         "/uwsgi;\n"
+         "  scgi_temp_path " +
+         dir +
+         "/scgi;\n"
          "  server {\n"
-         "    listen 127.0.0.1:" + std::to_string(port) + ";\n"
-         "    root " + dir + "/www;\n" +
-         serverDirectives +
+         "    listen 127.0.0.1:" +
+         std::to_string(port) +
+         ";\n"
+         "    root " +
+         dir + "/www;\n" + serverDirectives +
          "\n  }\n"
          "}\n";
 }

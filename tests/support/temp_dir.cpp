@@ -5,13 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-
 TempDir::TempDir() {
   static std::atomic<unsigned> serial{0};
   const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
   for (;;) {
-    path_ = std::filesystem::temp_directory_path() /
-            ("qv3test-" + std::to_string(stamp) + "-" + std::to_string(serial++));
+    path_ =
+        std::filesystem::temp_directory_path() / ("qv3test-" + std::to_string(stamp) + "-" + std::to_string(serial++));
     if (std::filesystem::create_directory(path_)) break;
   }
   std::filesystem::permissions(path_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
