@@ -4,15 +4,16 @@
 
 std::string DisplayCommand(std::string command, std::string_view password) {
   constexpr std::string_view kMarker = " -pass ";
-  size_t at = command.find(kMarker);
-  while (at != std::string::npos) {
+  // The markers are looked for in the command as it stands: a marker that overlaps the
+  // masked text of the one before it (an account named "-pass") still masks what follows.
+  const std::string original = command;
+  for (size_t at = original.find(kMarker); at != std::string::npos; at = original.find(kMarker, at + 1)) {
     const size_t start = at + kMarker.size();
-    const bool showsPassword = !password.empty() && std::string_view(command).substr(start).starts_with(password);
-    size_t end = command.find(' ', showsPassword ? start + password.size() : start);
-    if (end == std::string::npos) end = command.size();
+    const bool showsPassword = !password.empty() && std::string_view(original).substr(start).starts_with(password);
+    size_t end = original.find(' ', showsPassword ? start + password.size() : start);
+    if (end == std::string::npos) end = original.size();
     std::fill(command.begin() + static_cast<std::ptrdiff_t>(start), command.begin() + static_cast<std::ptrdiff_t>(end),
               '*');
-    at = command.find(kMarker, end);
   }
   return command;
 }

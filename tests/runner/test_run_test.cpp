@@ -175,6 +175,8 @@ TEST(DisplayCommand, MasksEveryCharacterOfThePassword) {
       {"qv3nd -case SMTP -pass secret -pass again x", "secret", "qv3nd -case SMTP -pass ****** -pass ***** x"},
       {"qv3nd -case SMTP -user u -pass  -domain d", "", "qv3nd -case SMTP -user u -pass  -domain d"},
       {"-pass secret", "secret", "-pass secret"},
+      // An account named "-pass": its marker overlaps the one before the password.
+      {"qv3nd -case POP3 -user -pass -pass secret", "secret", "qv3nd -case POP3 -user -pass ***** ******"},
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayCommand(c.command, c.password), c.shown) << c.command;
 }
