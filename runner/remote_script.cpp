@@ -9,6 +9,11 @@ namespace {
 
 constexpr size_t kCommandLineSize = 512;
 
+// A host or port that is empty, or a part that holds a blank, tab or quote, would shift,
+// split or join the child's words, so that the address could set options of its own (a
+// "-path" writing the download elsewhere).
+bool ChangesWords(const std::string& part) { return part.find_first_of(" \t\"") != std::string::npos; }
+
 }  // namespace
 
 std::string FetchCommandLine(const std::string& exeName, const std::string& address) {
@@ -31,6 +36,7 @@ std::string FetchCommandLine(const std::string& exeName, const std::string& addr
   }
   const std::string host = address.substr(hostStart, hostEnd - hostStart);
   const std::string path = address.substr(slash + 1);
+  if (host.empty() || port.empty() || ChangesWords(host) || ChangesWords(port) || ChangesWords(path)) return {};
   char line[kCommandLineSize];
   const int length = std::snprintf(line, sizeof line, "%s -case %s -host %s -port %s -url /%s", exeName.c_str(), "GETF",
                                    host.c_str(), port.c_str(), path.c_str());

@@ -10,7 +10,9 @@ class CZentrik_App;
 /// "<exeName> -case GETF -host <host> -port <port> -url /<path>", the host following the
 /// first "http://" (case-sensitive), the port after the first ":" behind it (80 without
 /// one), the path after the "/" that ends them. Empty when there is nothing to fetch: no
-/// "http://", no "/" after the host or port, or a command line longer than 511 characters.
+/// "http://", no "/" after the host or port, an empty host or port or a blank, tab or quote
+/// in the host, port or path (either would change the child's words), or a command line
+/// longer than 511 characters.
 std::string FetchCommandLine(const std::string& exeName, const std::string& address);
 
 /// Fetches the script at `address` through a child running FetchCommandLine, and waits

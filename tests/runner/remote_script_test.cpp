@@ -33,6 +33,14 @@ TEST(FetchCommandLine, TakesHostPortAndPathFromTheAddress) {
       {"see http://host/x", "qv3nd -case GETF -host host -port 80 -url /x"},
       {"/home/user/qv3diag.conf", ""},
       {tooLong, ""},
+      // Nothing of the address may become a word of its own.
+      {"http://host/x -path /tmp/elsewhere", ""},
+      {"http://host/x\t-path", ""},
+      {"http://host/\"x -path y\"", ""},
+      {"http://ho st/x", ""},
+      {"http://host:80 -path y/x", ""},
+      {"http:///x", ""},
+      {"http://host:/x", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FetchCommandLine("qv3nd", c.address), c.line) << c.address;
 }
