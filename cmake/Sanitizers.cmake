@@ -1,8 +1,15 @@
-# Sanitizer builds: address + undefined behaviour, or thread (they cannot be combined).
+# Sanitizer builds: address + undefined behaviour, or thread (they cannot be combined). A fuzz
+# build is an address + undefined behaviour build with the code instrumented for libFuzzer.
 if(QV3_SANITIZE AND QV3_TSAN)
   message(FATAL_ERROR "QV3_SANITIZE and QV3_TSAN cannot be combined")
 endif()
-if(QV3_SANITIZE)
+if(QV3_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang" OR QV3_TSAN)
+    message(FATAL_ERROR "QV3_FUZZ needs clang and cannot be combined with QV3_TSAN")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(QV3_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

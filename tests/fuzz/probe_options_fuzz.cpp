@@ -1,0 +1,80 @@
+// Fuzz target: the probe mode's option scan over command-line words made from the input
+// (one word per line, the first naming the case), and the reading of option numbers.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "probe/case_table.h"
+#include "probe/probe_mode.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+template <size_t N>
+bool Terminated(const char (&field)[N]) {
+  return std::memchr(field, '\0', N) != nullptr;
+}
+
+// The value of the last "-name" option that the scan takes, as the scan pairs the words.
+const std::string* LastValue(const std::vector<std::string>& words, std::string_view name) {
+  static const std::vector<std::string_view> kOptions = {"-host",   "-port", "-email", "-user", "-pass",
+                                                         "-domain", "-url",  "-size",  "-path"};
+  const std::string* value = nullptr;
+  for (size_t k = 3; k + 1 < words.size();) {
+    const bool isOption = std::find(kOptions.begin(), kOptions.end(), words[k]) != kOptions.end();
+    if (isOption && words[k] == name) value = &words[k + 1];
+    k += isOption ? 2 : 1;
+  }
+  return value;
+}
+
+template <size_t N>
+void CheckTextOption(const std::vector<std::string>& words, std::string_view name, const char (&field)[N]) {
+  Require(Terminated(field), "every text field ends within its size");
+  const std::string* value = LastValue(words, name);
+  if (value == nullptr) return;
+  const std::string expected = value->substr(0, N - 1);
+  Require(std::memcmp(field, expected.c_str(), expected.size() + 1) == 0 || expected.find('\0') != std::string::npos,
+          "a text option holds its last value, cut to the field");
+}
+
+void CheckOptions(const std::vector<std::string>& words) {
+  const int caseIndex = FindCase(words[2].c_str());
+  if (caseIndex < 0) return;
+  ProbeOptions options;
+  ReadProbeOptions(words, caseIndex, options);
+  CheckTextOption(words, "-host", options.host);
+  CheckTextOption(words, "-user", options.user);
+  CheckTextOption(words, "-pass", options.pass);
+  CheckTextOption(words, "-domain", options.domain);
+  // An empty "-email" leaves the address to be made from the account.
+  if (const std::string* email = LastValue(words, "-email"); email == nullptr || !email->empty()) {
+    CheckTextOption(words, "-email", options.email);
+  }
+  CheckTextOption(words, "-url", options.url);
+  CheckTextOption(words, "-path", options.path);
+  if (const std::string* port = LastValue(words, "-port")) Require(options.port == ParseNumber(*port), "-port");
+  if (const std::string* size = LastValue(words, "-size")) Require(options.size == ParseNumber(*size), "-size");
+}
+
+// A number written in decimal reads back as itself, whatever blanks come before it and
+// whatever non-digit follows it.
+void CheckNumbers(std::string_view text) {
+  const int32_t value = ParseNumber(text);
+  const std::string written = std::to_string(value);
+  Require(ParseNumber(written) == value, "a written number reads back");
+  Require(ParseNumber(" \t\r\n" + written + "x" + std::string(text)) == value, "blanks before, text after");
+  if (value > 0) Require(ParseNumber("+" + written) == value, "a plus sign");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view input = InputText(data, size);
+  std::vector<std::string> words = {"qv3nd", "-case"};
+  for (std::string& word : SplitInput(input, '\n')) words.push_back(std::move(word));
+  if (words.size() >= 3) CheckOptions(words);
+  CheckNumbers(input);
+  return 0;
+}
