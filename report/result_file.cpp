@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "probe/mail_date.h"
-#include "report/variables.h"
+#include "script/variables.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "report/upload_job.h"
 #include "report/upload_text.h"
-#include "report/variables.h"
+#include "script/variables.h"
 #include "ui/string_table.h"
 
 std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadPage> page,

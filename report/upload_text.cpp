@@ -1,7 +1,7 @@
 #include "report/upload_text.h"
 
 #include "probe/result_codes.h"
-#include "report/variables.h"
+#include "script/variables.h"
 #include "ui/string_table.h"
 
 std::string FormatUploadCommandLine(const std::map<std::string, std::string>& variables,

@@ -11,6 +11,7 @@
 #include "runner/command_display.h"
 #include "runner/console_pipe.h"
 #include "runner/machine_description.h"
+#include "script/variables.h"
 #include "script/zentrik_app.h"
 #include "ui/string_table.h"
 
@@ -106,7 +107,7 @@ std::shared_ptr<RunJob> StartTestRun(const CZentrik_App& app, std::shared_ptr<Ru
   run->job = std::make_shared<RunJob>();
   run->page = std::move(page);
   run->commands.assign(app.commands.begin(), app.commands.end());
-  if (const auto pass = app.variables.find("$pass"); pass != app.variables.end()) run->password = pass->second;
+  run->password = VariableValue(app.variables, "$pass");
   std::shared_ptr<RunJob> job = run->job;
   return StartThread(RunTestThread, std::move(run)) ? job : nullptr;
 }

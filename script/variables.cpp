@@ -1,4 +1,4 @@
-#include "report/variables.h"
+#include "script/variables.h"
 
 const std::string& VariableValue(const std::map<std::string, std::string>& variables, const std::string& name) {
   static const std::string kUnset;

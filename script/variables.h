@@ -1,4 +1,4 @@
-// Reading the script's variables as the report needs them.
+// Reading a script variable that may never have been set.
 #pragma once
 
 #include <map>
