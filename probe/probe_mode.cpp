@@ -7,7 +7,7 @@
 #include "probe/console_text.h"
 #include "probe/result_codes.h"
 #include "probe/socket_probe.h"
-#include "ui/string_table.h"
+#include "texts/string_table.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "report/upload_job.h"
 #include "report/upload_text.h"
 #include "script/variables.h"
-#include "ui/string_table.h"
+#include "texts/string_table.h"
 
 std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadPage> page,
                                        const std::map<std::string, std::string>& variables,

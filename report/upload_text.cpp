@@ -2,7 +2,7 @@
 
 #include "probe/result_codes.h"
 #include "script/variables.h"
-#include "ui/string_table.h"
+#include "texts/string_table.h"
 
 std::string FormatUploadCommandLine(const std::map<std::string, std::string>& variables,
                                     const std::string& outputPath) {

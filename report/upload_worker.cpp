@@ -5,7 +5,7 @@
 #include "report/upload_job.h"
 #include "report/upload_text.h"
 #include "runner/console_pipe.h"
-#include "ui/string_table.h"
+#include "texts/string_table.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "runner/machine_description.h"
 #include "script/variables.h"
 #include "script/zentrik_app.h"
-#include "ui/string_table.h"
+#include "texts/string_table.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "tests/support/mail_servers.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
-#include "ui/string_table.h"
+#include "texts/string_table.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "ui/string_table.h"
+#include "texts/string_table.h"
 
 namespace {
 

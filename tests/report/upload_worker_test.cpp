@@ -11,7 +11,7 @@
 #include "report/upload_job.h"
 #include "report/upload_page.h"
 #include "tests/report/fake_upload_page.h"
-#include "ui/string_table.h"
+#include "texts/string_table.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "platform/clock.h"
 #include "runner/run_page.h"
-#include "ui/string_table.h"
+#include "texts/string_table.h"
 
 class RecordingPage : public RunPage {
  public:

@@ -1,4 +1,4 @@
-#include "ui/string_table.h"
+#include "texts/string_table.h"
 
 namespace {
 
