@@ -37,14 +37,18 @@ bool AnyLine(char* chunk, Matches matches) {
 }  // namespace
 
 std::string MaskEcho(std::string_view sent) {
-  size_t keyword = sent.find("pass ");
-  size_t length = 5;
-  if (keyword == std::string_view::npos) {
-    keyword = sent.find("1 LOGIN ");
-    length = 8;
+  // Whichever keyword comes first hides the rest: a password that holds "pass " must not
+  // show the account and its own start after "1 LOGIN ".
+  size_t first = std::string_view::npos;
+  size_t cut = 0;
+  for (const std::string_view keyword : {std::string_view("pass "), std::string_view("1 LOGIN ")}) {
+    if (const size_t at = sent.find(keyword); at < first) {
+      first = at;
+      cut = at + keyword.size();
+    }
   }
-  if (keyword == std::string_view::npos) return std::string(sent);
-  return std::string(sent.substr(0, keyword + length)) + "****\r\n";
+  if (first == std::string_view::npos) return std::string(sent);
+  return std::string(sent.substr(0, cut)) + "****\r\n";
 }
 
 bool MatchReplyLine(char* chunk, const char* prefix) {

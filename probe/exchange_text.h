@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-/// The echo copy of a sent text: cut after the first "pass " (or, when there is none, the
-/// first "1 LOGIN ") and followed by "****\r\n"; a text without either is unchanged.
+/// The echo copy of a sent text: cut after whichever of "pass " and "1 LOGIN " comes first
+/// and followed by "****\r\n"; a text without either is unchanged.
 std::string MaskEcho(std::string_view sent);
 
 /// Splits the zero-terminated chunk in place into lines (the first ending at the first CR or

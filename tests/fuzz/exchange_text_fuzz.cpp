@@ -67,14 +67,18 @@ void CheckMasking(std::string_view text) {
   const bool hasKeyword =
       text.find("pass ") != std::string_view::npos || text.find("1 LOGIN ") != std::string_view::npos;
   Require(hasKeyword ? echo.ends_with("****\r\n") : echo == text, "the echo is masked exactly when a keyword is sent");
-  Require(!hasKeyword || text.starts_with(echo.substr(0, echo.size() - 6)),
-          "the masked echo shows a prefix of the text");
+  if (hasKeyword) {
+    const std::string_view shown = std::string_view(echo).substr(0, echo.size() - 6);
+    Require(text.starts_with(shown), "the masked echo shows a prefix of the text");
+    for (const std::string_view keyword : {"pass ", "1 LOGIN "}) {
+      const size_t at = shown.find(keyword);
+      Require(at == std::string_view::npos || at + keyword.size() == shown.size(),
+              "nothing is shown after the first keyword");
+    }
+  }
 
   Require(MaskEcho("pass " + std::string(text) + "\r\n") == "pass ****\r\n", "no byte of a password is echoed");
-  const std::string login = "1 LOGIN " + std::string(text) + " x\r\n";
-  if (login.find("pass ") == std::string::npos) {
-    Require(MaskEcho(login) == "1 LOGIN ****\r\n", "no byte of a login is echoed");
-  }
+  Require(MaskEcho("1 LOGIN " + std::string(text) + " x\r\n") == "1 LOGIN ****\r\n", "no byte of a login is echoed");
 }
 
 }  // namespace

@@ -21,7 +21,10 @@ TEST(MaskEcho, CutsAfterTheFirstKeyword) {
       {"HELO host\r\n", "HELO host\r\n"},
       {"Pass secret\r\n", "Pass secret\r\n"},
       {"body\r\nuser pass word\r\n.\r\n", "body\r\nuser pass ****\r\n"},
-      {"1 LOGIN a b pass c\r\n", "1 LOGIN a b pass ****\r\n"},
+      {"1 LOGIN alice Qx7 pass Vw9\r\n", "1 LOGIN ****\r\n"},
+      {"1 LOGIN pass word\r\n", "1 LOGIN ****\r\n"},
+      {"pass x1 LOGIN y\r\n", "pass ****\r\n"},
+      {"body 1 LOGIN x\r\nuser pass word\r\n.\r\n", "body 1 LOGIN ****\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(MaskEcho(c.sent), c.echoed) << c.sent;
 }
