@@ -1,5 +1,6 @@
 #include "probe/probe_options.h"
 
+#include <algorithm>
 #include <cstring>
 
 void SetTextField(char* field, size_t capacity, std::string_view value) {
@@ -16,10 +17,12 @@ int32_t ParseNumber(std::string_view text) {
   }
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  // Values out of range wrap in 32 bits rather than overflow.
-  uint32_t value = 0;
+  // Values out of range stop at the limits of a signed 32-bit integer, as the decimal reader
+  // of the C library does, rather than wrapping to an unrelated number.
+  constexpr int64_t kLimit = int64_t{INT32_MAX} + 1;
+  int64_t magnitude = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10u + static_cast<uint32_t>(text[i] - '0');
+    magnitude = std::min(magnitude * 10 + (text[i] - '0'), kLimit);
   }
-  return static_cast<int32_t>(negative ? 0u - value : value);
+  return static_cast<int32_t>(negative ? -magnitude : std::min(magnitude, int64_t{INT32_MAX}));
 }

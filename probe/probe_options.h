@@ -28,5 +28,6 @@ void SetTextField(char (&field)[N], std::string_view value) {
 }
 
 /// Reads a decimal integer as the option values are read: leading blanks skipped, an
-/// optional sign, digits up to the first other character; no digits give 0.
+/// optional sign, digits up to the first other character; no digits give 0, and a value
+/// beyond the range of int32_t gives the nearest limit.
 int32_t ParseNumber(std::string_view text);

@@ -64,9 +64,28 @@ TEST(ReadProbeOptions, AppliesTheCaseDefaults) {
 }
 
 TEST(ReadProbeOptions, ReadsNumbersAndCutsLongTexts) {
-  EXPECT_EQ(Read({"qv3nd", "-case", "HTTP", "-port", "abc"}).port, 0);
-  EXPECT_EQ(Read({"qv3nd", "-case", "HTTP", "-port", "  -12x"}).port, -12);
-  EXPECT_EQ(Read({"qv3nd", "-case", "HTTP", "-size", "+7"}).size, 7);
+  const struct {
+    const char* text;
+    int32_t value;
+  } numbers[] = {
+      {"abc", 0},
+      {"  -12x", -12},
+      {"+7", 7},
+      {"", 0},
+      {" \t-", 0},
+      {"0000000000000000000000042", 42},
+      {"2147483647", INT32_MAX},
+      {"2147483648", INT32_MAX},
+      {"4294967297", INT32_MAX},  // would wrap to 1
+      {"99999999999999999999999", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"-2147483649", INT32_MIN},
+      {"-99999999999999999999999", INT32_MIN},
+  };
+  for (const auto& n : numbers) {
+    EXPECT_EQ(Read({"qv3nd", "-case", "HTTP", "-port", n.text}).port, n.value) << n.text;
+    EXPECT_EQ(Read({"qv3nd", "-case", "TRTR", "-size", n.text}).size, n.value) << n.text;
+  }
   const std::string longPass(100, 'p');
   EXPECT_EQ(std::string(Read({"qv3nd", "-case", "POP3", "-pass", longPass}).pass), std::string(63, 'p'));
 }

@@ -186,6 +186,19 @@ TEST_F(NginxThroughput, TheProgramDownloadsExactlySizeBytes) {
   EXPECT_NE(run.output.find("KB/sec (512000 bytes in "), std::string::npos) << run.output;
 }
 
+TEST_F(NginxThroughput, ASizeBeyondTheIntegerRangeReadsUntilTheServerCloses) {
+  const ProgramRun run = Run("TRTR", {"-size", "99999999999999999999999"});
+  EXPECT_NE(run.output.find(std::string("TRTR> done!\r\r\n\r\r\n") + kResultLabel + "0\r\r\n"), std::string::npos)
+      << run.output;
+  // All of the page but what came with the head, which is not counted.
+  const size_t counted = run.output.find(" bytes in ", run.output.find("Receive Speed.: "));
+  ASSERT_NE(counted, std::string::npos) << run.output;
+  const size_t number = run.output.rfind('(', counted) + 1;
+  const int bytes = std::stoi(run.output.substr(number, counted - number));
+  EXPECT_GT(bytes, 600000 - kBlock) << run.output;
+  EXPECT_LE(bytes, 600000) << run.output;
+}
+
 TEST_F(NginxThroughput, TheProgramPostsSizeBytes) {
   const ProgramRun run = Run("TRTS", {"-size", "1024000"});
   EXPECT_EQ(run.output.rfind("TRTS> sending~\r\r\nTRTS> " + Dots(33) + "\r\r\nTRTS> done!\r\r\n\r\r\n" + kResultLabel +
