@@ -19,9 +19,9 @@ struct ScriptLine {
   ProbeKind probe = kZzz;
 };
 
-/// Reads one script line, given without its line end. The first word is the first run of
-/// non-blank characters; the argument text is everything after the first word's length and
-/// one more character, counted from the start of the line, so for an indented line it does
-/// not begin after the word. A first word matches a case when it begins with the case's
-/// name (case-sensitive, the case table's order); "RUN" is matched without regard to case.
+/// Reads one script line, given without its line end. Leading blanks and tabs are skipped;
+/// the first word is then the run of non-blank characters, and the argument text is
+/// everything after the word and the one character that follows it. A first word matches a
+/// case when it begins with the case's name (case-sensitive, the case table's order); "RUN"
+/// is matched without regard to case; "$" alone names no variable and is ignored.
 ScriptLine ParseScriptLine(std::string_view line);

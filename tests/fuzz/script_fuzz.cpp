@@ -35,10 +35,11 @@ ScriptLine CheckedLine(std::string_view line) {
   }
   Require(!parsed.word.empty() && line.substr(start).starts_with(parsed.word), "the first word is the line's");
   Require(parsed.word.find_first_of(kBlanks) == std::string::npos, "the first word holds no blank");
-  const size_t argumentStart = parsed.word.size() + 1;
+  const size_t argumentStart = start + parsed.word.size() + 1;
   Require(parsed.argument == (argumentStart < line.size() ? line.substr(argumentStart) : std::string_view()),
-          "the argument is the line after the word's length and one more character");
-  Require((parsed.kind == ScriptLine::Kind::kVariable) == (parsed.word.front() == '$'), "a variable begins with $");
+          "the argument is the line after the word and one more character");
+  Require((parsed.kind == ScriptLine::Kind::kVariable) == (parsed.word.front() == '$' && parsed.word.size() > 1),
+          "a variable has a name after its $");
   return parsed;
 }
 

@@ -65,8 +65,12 @@ TEST(LoadScript, TurnsEachLineIntoAVariableOrACommand) {
       {"SMTPS -host h -port 25\n", {}, {kSmtpPrefix + "-host h -port 25"}},
       {"GETF -host h -url /x.conf\n", {}, {"$conntest -case GETF -host h -url /x.conf"}},
       {"\n   \n\t\n", {}, {}},
-      // The argument text is counted from the start of the line, so indenting moves it.
-      {"  DNS host.example\n", {}, {"nslookup S host.example"}},
+      // Indenting changes nothing: the argument text starts after the word.
+      {"  DNS host.example\n", {}, {"nslookup host.example"}},
+      {"  $pass secret\n\t$userid joe\n \t RUN  ls\n", {{"$pass", "secret"}, {"$userid", "joe"}}, {" ls"}},
+      {"\tPING\n", {}, {"ping -c 4 "}},
+      // "$" alone names no variable.
+      {"$ value\n$\n  $\tx\nRUN $x\n", {}, {"$x"}},
       {"$long " + longValue + "\nRUN " + longCommand + "\n", {{"$long", longValue}}, {longCommand}},
       {"$a 1\r\nPING h\r\n", {{"$a", "1"}}, {"ping -c 4 h"}},
       {"$a x\r\r\n", {{"$a", "x\r"}}, {}},
