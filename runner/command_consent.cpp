@@ -1,9 +1,13 @@
 #include "runner/command_consent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/console_tools.h"
 #include "platform/process.h"
+#include "runner/command_display.h"
+#include "script/deployment.h"
+#include "script/variables.h"
 #include "script/zentrik_app.h"
 
 namespace {
@@ -14,6 +18,12 @@ std::string ProgramOf(const char* command) { return platform::SplitCommandLine(c
 bool IsConsoleTool(const std::string& program) {
   const platform::ConsoleTools& tools = platform::SystemConsoleTools();
   return program == ProgramOf(tools.lookup) || program == ProgramOf(tools.ping) || program == ProgramOf(tools.trace);
+}
+
+// The variables the upload is built from that a script may set, each with the value it has
+// without a script of its own: name order, as the question lists them.
+std::vector<std::pair<std::string, std::string>> UploadTargets(const CZentrik_App& app) {
+  return {{"$conntest", app.exeName}, {"$rpt-email", deployment::kReportMailbox}, {"$rpt-smtp", deployment::kMailHost}};
 }
 
 }  // namespace
@@ -32,4 +42,23 @@ std::vector<std::string> CommandsNeedingConsent(const CZentrik_App& app) {
     if (CommandNeedsConsent(command, app.exeName)) found.push_back(command);
   }
   return found;
+}
+
+std::vector<std::string> ConsentQuestionLines(const CZentrik_App& app) {
+  std::vector<std::string> lines;
+  if (!app.scriptFetched) return lines;
+  const std::string& password = VariableValue(app.variables, "$pass");
+  for (const std::string& command : CommandsNeedingConsent(app)) lines.push_back(DisplayCommand(command, password));
+  for (const auto& [name, builtIn] : UploadTargets(app)) {
+    if (const std::string& value = VariableValue(app.variables, name); value != builtIn) {
+      lines.push_back(name + " " + value);
+    }
+  }
+  return lines;
+}
+
+void LeaveOutForeign(CZentrik_App& app) {
+  if (!app.scriptFetched) return;
+  std::erase_if(app.commands, [&app](const std::string& command) { return CommandNeedsConsent(command, app.exeName); });
+  for (auto& [name, builtIn] : UploadTargets(app)) app.variables[name] = std::move(builtIn);
 }

@@ -1,6 +1,5 @@
 // The remote script fetch: the child command line of each address form, and fetches from a
-// real nginx through the program's own GETF; which commands of a fetched script need the
-// user's consent.
+// real nginx through the program's own GETF, whose script then needs the user's consent.
 #include "runner/remote_script.h"
 
 #include <gtest/gtest.h>
@@ -89,36 +88,6 @@ TEST_F(RemoteFetch, NothingIsFetchedOrMarkedWithoutAChild) {
   FetchRemoteScript(app, Address("remote.conf"));
   EXPECT_FALSE(app.scriptFetched);
   EXPECT_EQ(ReadFileBytes(app.scriptPath), "RUN earlier\r\n");
-}
-
-TEST(CommandNeedsConsent, AnythingButThisProgramAndTheConsoleToolsOrAFileOption) {
-  const struct {
-    const char* command;
-    bool needed;
-  } cases[] = {
-      {"nslookup host", false},
-      {"ping -c 4 host", false},
-      {"traceroute host", false},
-      {"qv3nd -case SMTP -user u -pass p -domain d -host h -port 25", false},
-      {"\"qv3nd\" -case HTTP -host h", false},
-      {"qv3nd -case GETF -host h -url /x -path /home/user/.profile", true},
-      {"qv3nd -case SMTP -host h -path /etc/passwd", true},
-      {"ip address show", true},
-      {"rm -rf /home/user", true},
-      {"/usr/bin/ping host", true},
-      {"/tmp/qv3nd -case HTTP -host h", true},
-      {"", true},
-  };
-  for (const auto& c : cases) EXPECT_EQ(CommandNeedsConsent(c.command, "qv3nd"), c.needed) << c.command;
-  EXPECT_TRUE(CommandNeedsConsent("qv3nd -case HTTP", ""));
-}
-
-TEST(CommandsNeedingConsent, OnlyAFetchedScriptsCommandsAreListed) {
-  CZentrik_App app{"/opt/qv3nd/qv3nd", "/tmp"};
-  app.commands = {"ip address show", "ping -c 4 h", "qv3nd -case HTTP -host h"};
-  EXPECT_TRUE(CommandsNeedingConsent(app).empty());
-  app.scriptFetched = true;
-  EXPECT_EQ(CommandsNeedingConsent(app), std::vector<std::string>{"ip address show"});
 }
 
 }  // namespace
