@@ -1,0 +1,19 @@
+// The texts that live for the whole process and pass between the pages and the run: the
+// result file's path, the script path last chosen, and the log captured for the upload.
+// (The detected proxy list has its own home beside the proxy query.)
+#pragma once
+
+#include <string>
+
+/// The path of the result file: written by the setup page, read by the test-run and upload
+/// pages. Safe to call from any thread, as are the others below.
+std::string OutputPath();
+void SetOutputPath(std::string path);
+
+/// The script path or address last taken from the setup page.
+std::string ChosenScriptPath();
+void SetChosenScriptPath(std::string pathOrAddress);
+
+/// The log text captured when the run's results were saved, shown by the upload page.
+std::string CapturedLog();
+void SetCapturedLog(std::string log);

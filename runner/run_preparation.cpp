@@ -1,0 +1,128 @@
+#include "runner/run_preparation.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "runner/process_texts.h"
+#include "runner/remote_script.h"
+#include "script/variables.h"
+#include "script/zentrik_app.h"
+#include "sysinfo/detected_proxy.h"
+#include "texts/string_table.h"
+
+namespace {
+
+// The length of the UTF-8 sequence that starts at `text[at]`, or 1 when none starts there.
+size_t CharacterLength(std::string_view text, size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+  if (at + length > text.size()) return 1;
+  for (size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 1;
+  }
+  return length;
+}
+
+// When the file at `path` was last replaced; none when there is no file.
+std::optional<std::filesystem::file_time_type> LastWritten(const std::string& path) {
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(path, error);
+  if (error) return std::nullopt;
+  return time;
+}
+
+bool Defined(const CZentrik_App& app, const std::string& name) { return app.variables.count(name) != 0; }
+
+// Step 3 for one field: an empty field takes the variable's value; still empty, it stops
+// the run with `textId` and the focus in it.
+std::optional<SetupMessage> Require(const CZentrik_App& app, std::string& field, const std::string& variable,
+                                    int textId, SetupField focus) {
+  if (field.empty()) field = FieldText(VariableValue(app.variables, variable));
+  if (!field.empty()) return std::nullopt;
+  return SetupMessage{StringText(textId), MessageIcon::kInformation, focus};
+}
+
+}  // namespace
+
+std::string FieldText(std::string_view text) {
+  size_t end = 0;
+  for (size_t count = 0; end < text.size() && count < kFieldCharacterLimit; ++count) end += CharacterLength(text, end);
+  return std::string(text.substr(0, end));
+}
+
+void StartSetup(const CZentrik_App& app) {
+  SetOutputPath(app.resultPath);
+  SetChosenScriptPath(app.scriptPath);
+  SetDetectedProxy("");
+}
+
+bool FillFromScript(CZentrik_App& app, const std::string& path, SetupFields& fields) {
+  app.WriteDefaultScript();
+  if (!app.LoadScript(path, false)) return false;
+  const auto fill = [&](const std::string& name, std::string& field) {
+    if (const auto found = app.variables.find(name); found != app.variables.end()) field = found->second;
+  };
+  fill("$userid", fields.account);
+  fill("$domain", fields.domain);
+  fill("$pass", fields.password);
+  fields.useFullAddress = VariableValue(app.variables, "$use_full_email") == "true";
+  return !VariableValue(app.variables, "$userid").empty() && !VariableValue(app.variables, "$domain").empty() &&
+         !VariableValue(app.variables, "$pass").empty();
+}
+
+const char* SetupHint(bool accountReady) { return StringText(accountReady ? 110 : 109); }
+
+bool IsScriptAddress(std::string_view source) {
+  constexpr std::string_view kScheme = "http://";
+  if (source.size() < kScheme.size()) return false;
+  for (size_t k = 0; k < kScheme.size(); ++k) {
+    const char c = source[k];
+    if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != kScheme[k]) return false;
+  }
+  return true;
+}
+
+ScriptSource ChooseScriptSource(const CZentrik_App& app, const std::string& scriptPathField) {
+  const std::string typed = FieldText(scriptPathField);
+  if (!typed.empty()) SetChosenScriptPath(typed);
+  ScriptSource source;
+  source.chosen = ChosenScriptPath();
+  source.fetch = IsScriptAddress(source.chosen);
+  source.file = source.fetch ? app.scriptPath : source.chosen;
+  return source;
+}
+
+bool FetchScript(CZentrik_App& app, const std::string& address) {
+  // A fetched script replaces the file (a new file renamed over it), so a script arrived
+  // exactly when the file's time changed.
+  const auto before = LastWritten(app.scriptPath);
+  FetchRemoteScript(app, address);
+  const auto after = LastWritten(app.scriptPath);
+  return after && after != before;
+}
+
+std::optional<SetupMessage> PrepareRun(CZentrik_App& app, const std::string& scriptFile, SetupFields& fields) {
+  if (!app.LoadScript(scriptFile, true)) {
+    return SetupMessage{std::string(StringText(111)) + " '" + ChosenScriptPath() + "'", MessageIcon::kError,
+                        SetupField::kNone};
+  }
+  fields.account = FieldText(fields.account);
+  fields.domain = FieldText(fields.domain);
+  fields.password = FieldText(fields.password);
+  if (auto stop = Require(app, fields.account, "$userid", 112, SetupField::kAccount)) return stop;
+  if (auto stop = Require(app, fields.domain, "$domain", 112, SetupField::kDomain)) return stop;
+  if (auto stop = Require(app, fields.password, "$pass", 113, SetupField::kPassword)) return stop;
+
+  app.variables["$userid"] = fields.account;
+  app.variables["$domain"] = fields.domain;
+  app.variables["$pass"] = fields.password;
+  if (VariableValue(app.variables, "$email").empty()) app.variables["$email"] = fields.account + "@" + fields.domain;
+  if (fields.useFullAddress) app.variables["$userid"] = fields.account + "@" + app.variables["$domain"];
+
+  if (!app.ExpandCommands()) return SetupMessage{StringText(114), MessageIcon::kError, SetupField::kNone};
+
+  const std::string outputPath = FieldText(fields.outputPath);
+  SetOutputPath(outputPath.empty() ? app.resultPath : outputPath);
+  if (!Defined(app, "$rpt-smtp")) app.variables["$rpt-smtp"] = app.variables["$domain"];
+  return std::nullopt;
+}
