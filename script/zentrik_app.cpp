@@ -11,6 +11,7 @@
 #include "script/script_line.h"
 #include "sysinfo/browser_info.h"
 #include "sysinfo/detected_proxy.h"
+#include "sysinfo/proxy_address.h"
 
 CZentrik_App::CZentrik_App() : CZentrik_App(platform::ExecutablePath(), platform::CurrentDirectory()) {}
 
@@ -60,7 +61,7 @@ bool CZentrik_App::LoadScript(std::string path, bool withCommands) {
 
   if (withCommands) {
     GetIEProxyText();  // for DetectedProxy; the line itself belongs to the run's log
-    if (const std::string proxy = DetectedProxy(); !proxy.empty()) {
+    if (const std::string proxy = ProxyHostOf(DetectedProxy()); !proxy.empty()) {
       for (const ProbeKind tool : {kDns, kPing, kTrcr}) commands.push_back(TranslateCommand(tool, proxy));
     }
   }

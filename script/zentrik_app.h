@@ -39,7 +39,7 @@ class CZentrik_App {
   /// Rebuilds `variables` (and, with `withCommands`, `commands`) from the script at `path`:
   /// both are emptied, then $conntest and $rpt-email get their built-in values and the lines
   /// are read in order. With `withCommands`, the proxy settings are queried and a configured
-  /// proxy adds a lookup, a ping and a route trace of it at the end. False when the file
+  /// proxy adds a lookup, a ping and a route trace of its host at the end. False when the file
   /// cannot be opened.
   bool LoadScript(std::string path, bool withCommands);
 

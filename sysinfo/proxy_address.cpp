@@ -14,3 +14,16 @@ std::string ProxyListFromAddress(std::string_view address) {
   address = address.substr(0, address.find_first_of("/?#"));
   return std::string(address);
 }
+
+std::string ProxyHostOf(std::string_view proxyList) {
+  constexpr std::string_view kSeparators = "; \t";
+  const size_t first = proxyList.find_first_not_of(kSeparators);
+  if (first == std::string_view::npos) return {};
+  proxyList.remove_prefix(first);
+  const std::string proxy = ProxyListFromAddress(proxyList.substr(0, proxyList.find_first_of(kSeparators)));
+  const std::string_view address = proxy;
+  if (address.starts_with('[')) return std::string(address.substr(1, address.find(']') - 1));
+  const size_t colon = address.find(':');
+  if (colon == std::string_view::npos || address.find(':', colon + 1) != std::string_view::npos) return proxy;
+  return std::string(address.substr(0, colon));
+}

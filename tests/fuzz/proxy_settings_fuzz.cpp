@@ -1,4 +1,4 @@
-// Fuzz target: the proxy list of a proxy address, on the input as an address and on an
+// Fuzz target: the proxy list and host of a proxy address, on the input as an address and on an
 // address with credentials made of the input's lines (user, password, host), and the text
 // of a value as gsettings prints it.
 #include <string>
@@ -14,6 +14,9 @@ void CheckAddress(std::string_view address) {
   const std::string list = ProxyListFromAddress(address);
   Require(address.find(list) != std::string_view::npos, "the proxy list is part of the address");
   Require(list.find_first_of("@/?#") == std::string::npos, "the proxy list holds no credentials nor path");
+  const std::string host = ProxyHostOf(address);
+  Require(address.find(host) != std::string_view::npos, "the proxy host is part of the address");
+  Require(host.find_first_of("@/?#; \t") == std::string::npos, "the proxy host is one host alone");
 }
 
 void CheckCredentialsDropped(const std::vector<std::string>& parts) {

@@ -127,8 +127,7 @@ TEST(DefaultScript, AProxyAddsItsLookupPingAndTraceAtTheEnd) {
   app.WriteDefaultScript();
   ASSERT_TRUE(app.LoadScript(app.scriptPath, true));
   std::list<std::string> expected = DefaultCommands();
-  expected.insert(expected.end(),
-                  {"nslookup proxy.example:3128", "ping -c 4 proxy.example:3128", "traceroute proxy.example:3128"});
+  expected.insert(expected.end(), {"nslookup proxy.example", "ping -c 4 proxy.example", "traceroute proxy.example"});
   EXPECT_EQ(app.commands, expected);
 }
 

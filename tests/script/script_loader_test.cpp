@@ -102,10 +102,21 @@ TEST(LoadScript, AnEmptyFileYieldsTheBuiltInVariablesAndTheProxyCommandsAlone) {
     EXPECT_EQ(app.variables, (Variables{{"$conntest", "qv3nd"}, {"$rpt-email", deployment::kReportMailbox}}));
     EXPECT_TRUE(app.commands.empty());
   }
-  const ScopedProxy proxy("http://proxy.example:3128");
-  ASSERT_TRUE(app.LoadScript(folder / "empty.conf", true));
-  EXPECT_EQ(app.commands,
-            (Commands{"nslookup proxy.example:3128", "ping -c 4 proxy.example:3128", "traceroute proxy.example:3128"}));
+  // The tools take the proxy's host alone.
+  const struct {
+    const char* address;
+    const char* host;
+  } proxies[] = {
+      {"http://proxy.example:3128", "proxy.example"},
+      {"http://joe:s3cret@[2001:db8::1]:3128/", "2001:db8::1"},
+      {"10.0.0.1", "10.0.0.1"},
+  };
+  for (const auto& p : proxies) {
+    const ScopedProxy proxy(p.address);
+    ASSERT_TRUE(app.LoadScript(folder / "empty.conf", true));
+    const std::string host = p.host;
+    EXPECT_EQ(app.commands, (Commands{"nslookup " + host, "ping -c 4 " + host, "traceroute " + host})) << p.address;
+  }
 }
 
 TEST(LoadScript, AFileThatCannotBeReadEmptiesTheState) {

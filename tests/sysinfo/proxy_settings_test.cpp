@@ -26,6 +26,27 @@ TEST(ProxyListFromAddress, KeepsHostAndPortAlone) {
   for (const auto& c : cases) EXPECT_EQ(ProxyListFromAddress(c.address), c.list) << c.address;
 }
 
+TEST(ProxyHostOf, KeepsTheHostOfTheFirstProxyAlone) {
+  const struct {
+    const char* list;
+    const char* host;
+  } cases[] = {
+      {"proxy.example:3128", "proxy.example"},
+      {"proxy.example", "proxy.example"},
+      {"10.0.0.1:8080", "10.0.0.1"},
+      {"[2001:db8::1]:3128", "2001:db8::1"},
+      {"[2001:db8::1]", "2001:db8::1"},
+      {"2001:db8::1", "2001:db8::1"},
+      {"joe:s3cret@proxy.example:3128", "proxy.example"},
+      {"http://joe@[::1]:3128/", "::1"},
+      {"first.example:1;second.example:2", "first.example"},
+      {" ;first.example:1 second.example:2", "first.example"},
+      {":3128", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProxyHostOf(c.list), c.host) << c.list;
+}
+
 TEST(SystemProxy, ComesFromTheEnvironmentLowerCaseFirst) {
   SetDetectedProxy("");
   {
