@@ -79,6 +79,11 @@ class ChildProcess {
   /// started.
   bool WaitForExit(uint32_t millis);
 
+  /// Waits at most `millis` until the child is gone altogether: exited, its group released,
+  /// its process entry collected, and no other process of its group left (not even as a
+  /// zombie). True when it is, and at once when it never started.
+  bool WaitUntilGone(uint32_t millis);
+
   /// The process id, 0 before a successful start.
   int id() const;
 

@@ -28,8 +28,10 @@ struct UploadJob {
   /// The result file and the report mailbox, as the failure message names them.
   std::string outputPath;
   std::string reportMailbox;
-  /// The page the attempt reports to.
+  /// The page the attempt reports to: an UploadPageLink for a window.
   std::shared_ptr<UploadPage> owner;
+  /// The worker thread and its child (StopUploadAndWait).
+  std::shared_ptr<WorkGroup> work = std::make_shared<WorkGroup>();
 };
 
 /// Starts an upload of the result file at `outputPath` with the account, report server and
@@ -40,10 +42,22 @@ std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadPage> page,
                                        const std::map<std::string, std::string>& variables,
                                        const std::string& outputPath);
 
-/// Stops a running attempt: ends the child by force, waits one second and shows the page as
-/// stopped; the worker then reports a failure. False, doing nothing, when `job` is null or
-/// no longer running (the page then closes).
-bool StopUpload(UploadJob* job);
+/// The first half of the page's stop: ends a running attempt's child by force and returns
+/// at once; the worker then reports a failure through ReportUploadResult. False, doing
+/// nothing, when `job` is null or no longer uploading (Exit then closes the page). A window
+/// then waits one second, painting and with Upload still disabled, and calls
+/// ShowUploadStopped; a front end without a window need not wait.
+bool StopUploadChild(UploadJob* job);
+
+/// The second half of the page's stop, one second after StopUploadChild: Exit's caption
+/// string 125, Upload enabled, status line string 133.
+void ShowUploadStopped(UploadJob& job);
+
+/// For the owner at its end (program end, window gone): stops the attempt if it still runs
+/// and waits at most `millis` until its worker has ended and its child (with its process
+/// group) is gone. True when nothing is left. The worker still reports to `owner`: detach
+/// the window's link first when the window goes.
+bool StopUploadAndWait(UploadJob& job, uint32_t millis);
 
 /// The worker thread's routine: runs the child, finds its result code in the output and
 /// reports it through ReportUploadResult.

@@ -1,8 +1,4 @@
 // The upload page's Upload and Stop: starting an attempt's worker and ending its child.
-#include <system_error>
-#include <thread>
-
-#include "platform/clock.h"
 #include "report/upload_job.h"
 #include "report/upload_text.h"
 #include "script/variables.h"
@@ -17,10 +13,8 @@ std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadPage> page,
   job->outputPath = outputPath;
   job->reportMailbox = VariableValue(variables, "$rpt-email");
   job->owner = std::move(page);
-  try {
-    // The worker is never waited for: it ends by itself once its child's output has ended.
-    std::thread(UploadWorker, job).detach();
-  } catch (const std::system_error&) {
+  // The page never waits for the worker: it ends by itself once its child's output has ended.
+  if (!job->work->Start([job] { UploadWorker(job); })) {
     job->owner->ShowMessage(StringText(127), UploadPage::Icon::kError);
     return nullptr;
   }
@@ -32,16 +26,25 @@ std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadPage> page,
   return job;
 }
 
-bool StopUpload(UploadJob* job) {
+bool StopUploadChild(UploadJob* job) {
   if (job == nullptr || !job->uploading) return false;
   // The slot is emptied before the child is ended: the worker, woken by the end of the
   // output, must find it empty and report a failure, whatever the child printed before.
   const auto child = job->childProcess.Take();
   job->uploading = false;
   if (child != nullptr) child->Terminate(0);
-  platform::SleepMillis(1000);
-  job->owner->SetExitCaption(StringText(125));
-  job->owner->EnableUpload(true);
-  job->owner->SetStatusLine(StringText(133));
   return true;
+}
+
+void ShowUploadStopped(UploadJob& job) {
+  job.owner->SetExitCaption(StringText(125));
+  job.owner->EnableUpload(true);
+  job.owner->SetStatusLine(StringText(133));
+}
+
+bool StopUploadAndWait(UploadJob& job, uint32_t millis) {
+  StopUploadChild(&job);
+  // Also a child whose slot a stop has emptied already.
+  job.work->TerminateChildren();
+  return job.work->WaitUntilGone(millis);
 }

@@ -34,6 +34,7 @@ int RunUploadChild(UploadJob& job) {
   ConsolePipe pipe;
   if (pipe.Create(job.text.c_str()) != 0) return kUploadNotStarted;
   job.childProcess.Store(pipe.process);
+  job.work->Adopt(pipe.process);
   const int code = ReadResultCode(job, pipe);
   pipe.Close();
   return code;

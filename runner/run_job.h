@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/process.h"
+#include "runner/work_group.h"
 
 /// The current child process, published by the worker so that the run thread can end it.
 class ChildSlot {
@@ -32,7 +33,12 @@ class ChildSlot {
 };
 
 struct RunJob {
-  /// The user asked to stop ("Exit" or "Upload results" while a command runs).
+  /// The run lives: set before its thread starts (so already when StartTestRun returns),
+  /// cleared as the run thread's last act, after RunPage::RunEnded. While it is set, the
+  /// page's Exit, Esc and close box mean "stop" (set `stopRequested`), never "leave".
+  std::atomic<bool> runActive{false};
+  /// The user asked to stop. Seen by the run at any moment, also between two commands:
+  /// the run then starts no further command and ends Interrupted, its log kept.
   std::atomic<bool> stopRequested{false};
   /// The current child's output has reached its end.
   std::atomic<bool> outputEnded{false};
@@ -45,4 +51,6 @@ struct RunJob {
   std::atomic<bool> outputReady{false};
   /// The command line for the worker, then each chunk of output (at most 1022 bytes + NUL).
   char text[1024] = {};
+  /// The run thread, the workers and their children (StopTestRunAndWait).
+  std::shared_ptr<WorkGroup> work = std::make_shared<WorkGroup>();
 };

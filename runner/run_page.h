@@ -2,9 +2,9 @@
 // that a run works without a window: the page's window implements it, tests record it.
 #pragma once
 
-#include <memory>
-#include <mutex>
 #include <string_view>
+
+#include "runner/page_link.h"
 
 /// The controls of the test-run page by their ids.
 enum PromptControl : int {
@@ -19,6 +19,10 @@ enum PromptControl : int {
   kStatusLine = 65535,
 };
 
+/// How a run ended: every command ran (the last one started to the end of its output), or
+/// a stop or a failure cut it short.
+enum class RunEnd { kFinished, kInterrupted };
+
 /// The test-run page as the run sees it. Called from the run's own thread; an
 /// implementation hands the changes to its window's thread without waiting for it.
 class RunPage {
@@ -32,20 +36,17 @@ class RunPage {
   /// Shows the control, or hides it when `shown` is false.
   virtual void ShowControl(int id, bool shown) = 0;
   virtual void SetCaption(int id, std::string_view text) = 0;
+  /// The run's last call, exactly once per run: the controls already show the Finished or
+  /// Interrupted state (`end`). The run's state (`RunJob::runActive`) is cleared after it.
+  virtual void RunEnded(RunEnd end) = 0;
 };
 
-/// A page that forwards to a window's page until the window goes, and drops every update
-/// after that. The window and the run share it, so it stays valid for whichever lets go
-/// last.
-class RunPageLink final : public RunPage {
+/// A page that forwards to a window's page until the window goes (PageLink::Detach), and
+/// drops every update after that. The window and the run share it, so it stays valid for
+/// whichever lets go last.
+class RunPageLink final : public RunPage, public PageLink<RunPage> {
  public:
-  explicit RunPageLink(RunPage& window) : window_(&window) {}
-
-  /// Called by the window before it goes: waits for an update in progress to finish.
-  void Detach() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    window_ = nullptr;
-  }
+  explicit RunPageLink(RunPage& window) : PageLink(window) {}
 
   void AppendToLog(std::string_view text) override {
     Forward([&](RunPage& w) { w.AppendToLog(text); });
@@ -62,14 +63,7 @@ class RunPageLink final : public RunPage {
   void SetCaption(int id, std::string_view text) override {
     Forward([&](RunPage& w) { w.SetCaption(id, text); });
   }
-
- private:
-  template <typename Update>
-  void Forward(Update update) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (window_ != nullptr) update(*window_);
+  void RunEnded(RunEnd end) override {
+    Forward([&](RunPage& w) { w.RunEnded(end); });
   }
-
-  std::mutex mutex_;
-  RunPage* window_;
 };

@@ -4,8 +4,6 @@
 
 #include <cstring>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 #include "platform/clock.h"
 #include "runner/command_display.h"
@@ -19,16 +17,6 @@ namespace {
 
 constexpr uint32_t kPollMillis = 10;
 constexpr const char* kSeparator = "\r\n--****--\r\n";
-
-template <typename Procedure, typename Argument>
-bool StartThread(Procedure procedure, Argument argument) {
-  try {
-    std::thread(procedure, std::move(argument)).detach();
-    return true;
-  } catch (const std::system_error&) {
-    return false;
-  }
-}
 
 // Passes the worker's chunks to the log, one append each, until the command is no longer
 // running; a stop ends it from here. True when it was stopped.
@@ -62,7 +50,7 @@ std::optional<bool> RunCommand(const std::shared_ptr<RunJob>& shared, RunPage& p
   // This command's own end and child, never the previous command's.
   job.outputEnded.store(false);
   job.childProcess.Store(nullptr);
-  if (!StartThread(RunCommandThread, shared)) {
+  if (!job.work->Start([shared] { RunCommandThread(shared); })) {
     page.AppendToLog(StringText(123));
     job.commandRunning.store(false);
     return std::nullopt;
@@ -109,12 +97,27 @@ std::shared_ptr<RunJob> StartTestRun(const CZentrik_App& app, std::shared_ptr<Ru
   run->commands.assign(app.commands.begin(), app.commands.end());
   run->password = VariableValue(app.variables, "$pass");
   std::shared_ptr<RunJob> job = run->job;
-  return StartThread(RunTestThread, std::move(run)) ? job : nullptr;
+  job->runActive.store(true);
+  if (job->work->Start([run = std::move(run)]() mutable { RunTestThread(std::move(run)); })) return job;
+  job->runActive.store(false);
+  return nullptr;
+}
+
+bool StopTestRunAndWait(RunJob& job, uint32_t millis) {
+  job.stopRequested.store(true);
+  // The run thread ends the current child itself; ending every child here also reaches one
+  // that closed its output and went on running.
+  job.work->TerminateChildren();
+  return job.work->WaitUntilGone(millis);
 }
 
 void RunTestThread(std::shared_ptr<TestRun> run) {
-  if (run == nullptr || run->job == nullptr || run->page == nullptr) return;
+  if (run == nullptr || run->job == nullptr) return;
   RunJob& job = *run->job;
+  if (run->page == nullptr) {
+    job.runActive.store(false);
+    return;
+  }
   RunPage& page = *run->page;
   job.commandRunning.store(true);
   job.outputReady.store(false);
@@ -125,18 +128,25 @@ void RunTestThread(std::shared_ptr<TestRun> run) {
   page.AppendToLog(MachineDescription());
   // The job is this run's own, so a stop pressed during the header counts too.
   bool ranToEnd = false;
+  bool skipped = false;
   for (const std::string& command : run->commands) {
-    if (job.stopRequested.load()) break;
+    // A stop between two commands, when none is marked as running, ends the run here.
+    if (job.stopRequested.load()) {
+      skipped = true;
+      break;
+    }
     page.AppendToLog(kSeparator + std::string(StringText(121)) + DisplayCommand(command, run->password) + "\r\n \r\n");
     if (const std::optional<bool> ended = RunCommand(run->job, page, command)) ranToEnd = *ended;
   }
-  // No command in progress any more, also when none could start: "Exit" leaves the page again.
   job.commandRunning.store(false);
-  if (ranToEnd) {
+  if (ranToEnd && !skipped) {
     ShowFinished(page);
+    page.RunEnded(RunEnd::kFinished);
   } else {
     ShowInterrupted(page);
+    page.RunEnded(RunEnd::kInterrupted);
   }
+  job.runActive.store(false);
 }
 
 void RunCommandThread(std::shared_ptr<RunJob> shared) {
@@ -145,6 +155,7 @@ void RunCommandThread(std::shared_ptr<RunJob> shared) {
   // Published before the start, so that a stop reaches the child from the first moment; a
   // stop that came before cannot have seen it, and is seen here instead.
   job.childProcess.Store(pipe.process);
+  job.work->Adopt(pipe.process);
   if (!job.commandRunning.load() || pipe.Create(job.text) != 0) {
     job.commandRunning.store(false);
     return;

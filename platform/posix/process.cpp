@@ -150,12 +150,14 @@ struct ChildProcess::Tracking {
     if (waited != 0) {
       // Reaped already by the system (children ignored): nothing may signal it now.
       self->reaped = true;
+      self->changed.notify_all();
       return;
     }
     self->changed.wait(lock, [&] { return self->groupReleased; });
     while (waitpid(self->pid, nullptr, 0) < 0 && errno == EINTR) {
     }
     self->reaped = true;
+    self->changed.notify_all();
   }
 };
 
@@ -211,6 +213,23 @@ bool ChildProcess::WaitForExit(uint32_t millis) {
   std::unique_lock<std::mutex> lock(t.mutex);
   if (t.pid == 0) return false;
   return t.changed.wait_for(lock, std::chrono::milliseconds(millis), [&] { return t.exited; });
+}
+
+bool ChildProcess::WaitUntilGone(uint32_t millis) {
+  Tracking& t = *tracking_;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(millis);
+  std::unique_lock<std::mutex> lock(t.mutex);
+  if (t.pid == 0) return true;
+  if (!t.changed.wait_until(lock, deadline, [&] { return t.reaped; })) return false;
+  // The rest of the group was ended with the child; their parent, once they are orphans,
+  // collects them. The group's id stays reserved for as long as one of them is left.
+  const pid_t group = t.pid;
+  lock.unlock();
+  while (kill(-group, 0) == 0 || errno != ESRCH) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
 }
 
 int ChildProcess::id() const {

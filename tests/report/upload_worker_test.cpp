@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,12 @@ const std::string kPath = "/home/joe/qv3diag.out";
 
 class UploadWorkerTest : public testing::Test {
  protected:
+  void TearDown() override {
+    if (job_ != nullptr) {
+      EXPECT_TRUE(StopUploadAndWait(*job_, 10000));
+    }
+  }
+
   void Start(const std::string& conntest) {
     job_ = StartUpload(page_, {{"$conntest", conntest}, {"$rpt-email", "report@corvane.example"}}, kPath);
     ASSERT_NE(job_, nullptr);
@@ -92,30 +99,58 @@ TEST_F(UploadWorkerTest, AStopEndsTheChildAndReportsAFailure) {
   ASSERT_TRUE(WaitForChild());
   EXPECT_FALSE(page_->uploadEnabled());
   EXPECT_EQ(page_->exitCaption(), StringText(130));
-  EXPECT_TRUE(StopUpload(job_.get()));
+  page_->Reset();
+  EXPECT_TRUE(StopUploadChild(job_.get()));  // returns at once: the caller does the waiting
   const std::optional<FakeUploadPage::Message> message = page_->WaitForMessage();
   ASSERT_TRUE(message);
   // The stop ends the loop before a read, or the read fails once the child has been ended.
   EXPECT_TRUE(message->text == Failure(777777, "Unknown") || message->text == Failure(888888, "Unknown"))
       << message->text;
-  EXPECT_EQ(page_->status(), StringText(133));
-  EXPECT_EQ(page_->exitCaption(), StringText(125));
-  EXPECT_TRUE(page_->uploadEnabled());
-  EXPECT_FALSE(StopUpload(job_.get()));  // no upload runs any more: Exit closes the page
+  ShowUploadStopped(*job_);
+  const std::vector<std::string> report = {std::string("exit ") + StringText(125), "upload enabled",
+                                           std::string("status ") + StringText(133), "message"};
+  std::vector<std::string> expected = report;
+  expected.insert(expected.end(), report.begin(), report.end() - 1);
+  EXPECT_EQ(page_->events(), expected);
+  EXPECT_FALSE(StopUploadChild(job_.get()));  // no upload runs any more: Exit closes the page
+  EXPECT_TRUE(StopUploadAndWait(*job_, 10000));
+}
+
+TEST_F(UploadWorkerTest, StopAndWaitLeavesNoWorkerAndNoChild) {
+  Start(kStandIn + " hang");
+  ASSERT_TRUE(WaitForChild());
+  const std::shared_ptr<platform::ChildProcess> child = job_->childProcess.Load();
+  EXPECT_TRUE(StopUploadAndWait(*job_, 10000));
+  EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(child->id())));
+  EXPECT_TRUE(page_->WaitForMessage());  // the worker reported before it ended
+}
+
+TEST_F(UploadWorkerTest, ALinkDetachedByItsWindowDropsTheWorkersReport) {
+  auto window = std::make_unique<FakeUploadPage>();
+  const auto link = std::make_shared<UploadPageLink>(*window);
+  job_ = StartUpload(link, {{"$conntest", kStandIn + " hang"}}, kPath);
+  ASSERT_NE(job_, nullptr);
+  ASSERT_TRUE(WaitForChild());
+  link->Detach();
+  const std::vector<std::string> shown = window->events();
+  window.reset();  // the window is gone; the worker reports to nobody
+  EXPECT_TRUE(StopUploadAndWait(*job_, 10000));
+  EXPECT_EQ(shown, std::vector<std::string>({std::string("status ") + StringText(129), "upload disabled",
+                                             std::string("exit ") + StringText(130)}));
 }
 
 TEST_F(UploadWorkerTest, AStopAfterASuccessfulResultLineIsStillAFailure) {
   Start(kStandIn + " result-hang 0");
   ASSERT_TRUE(WaitForChild());
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the result line is read meanwhile
-  EXPECT_TRUE(StopUpload(job_.get()));
+  EXPECT_TRUE(StopUploadChild(job_.get()));
   const std::optional<FakeUploadPage::Message> message = page_->WaitForMessage();
   ASSERT_TRUE(message);
   EXPECT_EQ(message->text, Failure(0, "Unknown"));
 }
 
 TEST_F(UploadWorkerTest, ExitWithoutAnUploadClosesThePage) {
-  EXPECT_FALSE(StopUpload(nullptr));
+  EXPECT_FALSE(StopUploadChild(nullptr));
   EXPECT_TRUE(page_->events().empty());
 }
 

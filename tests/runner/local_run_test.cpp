@@ -57,8 +57,10 @@ class LocalRun : public ::testing::Test {
 };
 
 TEST_F(LocalRun, TheCommandsRunIntoOneLogWithTheMachineDescriptionAtItsHead) {
-  ASSERT_NE(StartTestRun(app, page), nullptr);
+  const std::shared_ptr<RunJob> job = StartTestRun(app, page);
+  ASSERT_NE(job, nullptr);
   ASSERT_TRUE(page->WaitForEnd(180000));
+  EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
   EXPECT_EQ(page->status(), StringText(126));
   const std::string log = page->log();
   EXPECT_TRUE(log.starts_with(std::string(StringText(120)) + MachineDescription() + "\r\n--****--\r\n")) << log;
@@ -88,6 +90,7 @@ TEST_F(LocalRun, AStopEndsTheRunAtOnce) {
   ASSERT_TRUE(page->WaitForLog(std::string(StringText(121)) + "ping -c 4 127.0.0.1"));
   job->stopRequested.store(true);
   ASSERT_TRUE(page->WaitForEnd());
+  EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
   EXPECT_EQ(page->status(), StringText(124));
   const std::string log = page->log();
   EXPECT_EQ(log.find("traceroute"), std::string::npos) << log;

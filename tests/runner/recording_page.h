@@ -1,9 +1,13 @@
 // A test-run page without a window: it records every update the run makes, from whatever
-// thread, and lets a test wait for the run's end state.
+// thread, and lets a test wait for the run's end.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +19,13 @@
 class RecordingPage : public RunPage {
  public:
   void AppendToLog(std::string_view text) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    appends_.emplace_back(text);
+    std::function<void(std::string_view)> hook;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      appends_.emplace_back(text);
+      hook = onAppend_;
+    }
+    if (hook) hook(text);
   }
   void SetStatusLine(std::string_view text) override {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -35,14 +44,30 @@ class RecordingPage : public RunPage {
     captions_[id] = text;
   }
 
-  /// Waits up to `millis` for the Finished (126) or Interrupted (124) status line.
+  void RunEnded(RunEnd end) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    endsSeen_.push_back({end, status_});
+    ended_.notify_all();
+  }
+
+  /// Waits up to `millis` for the run's end call.
   bool WaitForEnd(uint32_t millis = 60000) const {
-    for (uint32_t waited = 0; waited < millis; waited += 10) {
-      const std::string now = status();
-      if (now == StringText(124) || now == StringText(126)) return true;
-      platform::SleepMillis(10);
-    }
-    return false;
+    std::unique_lock<std::mutex> lock(mutex_);
+    return ended_.wait_for(lock, std::chrono::milliseconds(millis), [this] { return !endsSeen_.empty(); });
+  }
+  /// The end call's value and the status line at that moment, once per call.
+  struct EndSeen {
+    RunEnd end;
+    std::string status;
+  };
+  std::vector<EndSeen> ends() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return endsSeen_;
+  }
+  /// Calls `hook` on the run's thread after each append.
+  void OnAppend(std::function<void(std::string_view)> hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    onAppend_ = std::move(hook);
   }
   /// Waits up to `millis` until the log contains `text`.
   bool WaitForLog(std::string_view text, uint32_t millis = 30000) const {
@@ -83,6 +108,9 @@ class RecordingPage : public RunPage {
   }
 
   mutable std::mutex mutex_;
+  mutable std::condition_variable ended_;
+  std::vector<EndSeen> endsSeen_;
+  std::function<void(std::string_view)> onAppend_;
   std::vector<std::string> appends_;
   std::string status_;
   std::map<int, bool> enabled_;

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,11 +31,18 @@ class TestRunFixture : public ::testing::Test {
   TempDir dir;
   CZentrik_App app{Qv3ndPath(), dir.path().string()};
   std::shared_ptr<RecordingPage> page = std::make_shared<RecordingPage>();
+  std::vector<std::shared_ptr<RunJob>> jobs;
+
+  // Nothing of a test's runs is left for the next test.
+  void TearDown() override {
+    for (const auto& job : jobs) EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
+  }
 
   std::shared_ptr<RunJob> Start(const std::vector<std::string>& commands, std::shared_ptr<RunPage> to = nullptr) {
     app.commands.assign(commands.begin(), commands.end());
     std::shared_ptr<RunJob> job = StartTestRun(app, to != nullptr ? to : page);
     EXPECT_NE(job, nullptr);
+    if (job != nullptr) jobs.push_back(job);
     return job;
   }
 
@@ -66,9 +77,32 @@ TEST_F(TestRunFixture, AWholeListGivesTheHeaderSeparatorsMaskedCommandsAndOutput
   EXPECT_NE(MachineDescription().find("OS: "), std::string::npos);
 }
 
+// Whether any process of the process group `group` is left, zombies included.
+bool GroupIsLeft(int group) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 1));
+    char state = 0;
+    int parent = 0, processGroup = 0;
+    if (rest >> state >> parent >> processGroup && processGroup == group) return true;
+  }
+  return false;
+}
+
 TEST_F(TestRunFixture, ARunThatRanToItsEndIsFinished) {
-  Start({"true"});
+  const std::shared_ptr<RunJob> job = Start({"true"});
+  EXPECT_TRUE(job->runActive.load());  // from the moment the run is started
   ASSERT_TRUE(page->WaitForEnd());
+  EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
+  EXPECT_FALSE(job->runActive.load());
+  const std::vector<RecordingPage::EndSeen> ends = page->ends();
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].end, RunEnd::kFinished);
+  EXPECT_EQ(ends[0].status, StringText(126));  // the controls change before the end call
   EXPECT_EQ(page->status(), StringText(126));
   EXPECT_EQ(page->enabled(kRunTestButton), 0);
   EXPECT_EQ(page->enabled(kBackButton), 0);
@@ -92,6 +126,42 @@ TEST_F(TestRunFixture, AStopEndsTheChildAtOnceAndStartsNoFurtherCommand) {
   EXPECT_EQ(page->enabled(kUploadResultsButton), -1);
   EXPECT_EQ(page->caption(kExitButton), StringText(125));
   EXPECT_EQ(page->log(), Head() + CommandHeader("cat"));
+  ASSERT_EQ(page->ends().size(), 1u);
+  EXPECT_EQ(page->ends()[0].end, RunEnd::kInterrupted);
+  EXPECT_EQ(page->ends()[0].status, StringText(124));
+}
+
+TEST_F(TestRunFixture, AStopBetweenTwoCommandsEndsInterruptedWithTheLogKept) {
+  // Set as the first command's output reaches the log: whether the run sees it while that
+  // command is still marked as running or only after it, no further command starts.
+  std::shared_ptr<RunJob> job;
+  std::mutex started;
+  page->OnAppend([&](std::string_view text) {
+    std::lock_guard<std::mutex> lock(started);
+    if (text == "first\n") job->stopRequested.store(true);
+  });
+  {
+    std::lock_guard<std::mutex> lock(started);
+    job = Start({"echo first", "echo second"});
+  }
+  ASSERT_TRUE(page->WaitForEnd());
+  EXPECT_EQ(page->status(), StringText(124));
+  EXPECT_EQ(page->ends()[0].end, RunEnd::kInterrupted);
+  EXPECT_EQ(page->log(), Head() + CommandHeader("echo first") + "first\n");
+  EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
+}
+
+TEST_F(TestRunFixture, StopAndWaitLeavesNoThreadNoChildAndNoGrandchild) {
+  const std::shared_ptr<RunJob> job = Start({"/bin/sh -c \"sleep 30 & echo started; sleep 30\"", "echo never"});
+  ASSERT_TRUE(page->WaitForLog("started\n"));
+  const int group = job->childProcess.Load()->id();
+  EXPECT_TRUE(GroupIsLeft(group));
+  EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
+  EXPECT_FALSE(job->runActive.load());
+  EXPECT_FALSE(job->commandRunning.load());
+  EXPECT_FALSE(GroupIsLeft(group));
+  EXPECT_EQ(page->ends().size(), 1u);
+  EXPECT_EQ(page->log().find("never"), std::string::npos);
 }
 
 TEST_F(TestRunFixture, ACommandWhoseChildCannotStartShowsItsHeaderAndTheEndFollowsTheOneBefore) {
@@ -154,8 +224,7 @@ TEST_F(TestRunFixture, ARunThatOutlivesItsPageDropsItsUpdates) {
   window.reset();  // the window is gone; the run goes on without it
   EXPECT_TRUE(child->WaitForExit(10000));
   EXPECT_EQ(shown, Head() + CommandHeader("/bin/sh -c \"sleep 0.3; echo late\""));
-  for (int i = 0; i < 500 && job->commandRunning.load(); ++i) platform::SleepMillis(10);
-  platform::SleepMillis(100);
+  EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
 }
 
 TEST(DisplayCommand, MasksEveryCharacterOfThePassword) {
