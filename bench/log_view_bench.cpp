@@ -1,0 +1,114 @@
+// The log window with a 10 MB log, headless. A feeder thread hands chunks of 1022 bytes to
+// the window's thread as queued calls, as the run does, one every millisecond (ten times
+// the run's fastest pace: it polls every 10 ms). Prints how long the window took to show
+// it all, how long the window's thread was ever kept from its events (a 1 ms timer's
+// longest gap), the whole log shown at once (the upload page's result box), the reading
+// of the bytes alone, and whether the bytes were kept exactly.
+//   log_view_bench [MEGABYTES]   (QT_QPA_PLATFORM=offscreen)
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "probe/result_codes.h"
+#include "ui/log_view.h"
+
+namespace {
+
+constexpr size_t kChunk = 1022;
+
+// A run's typical output: console tool lines, a probe transcript with its result line,
+// a throughput probe's dots, a line of UTF-8 and a byte of Windows-1252, all CR CR LF.
+std::string SampleLog(size_t bytes) {
+  std::string block;
+  for (int i = 0; i < 20; ++i) {
+    block += "64 bytes from 127.0.0.1: icmp_seq=" + std::to_string(i) + " ttl=64 time=0.045 ms\r\r\n";
+  }
+  block += "> HELO mail.example\r\r\n< 250 mail.example\r\r\n> AUTH LOGIN\r\r\n< 334 VXNlcm5hbWU6\r\r\n";
+  block += "\r\r\n" + std::string(kResultLabel) + "0\r\r\n";
+  block += std::string(300, '.') + "\r\r\n";
+  block += "Adresse IPv4 . . . . : 192.168.1.7 \xE2\x80\x94 r\xE9seau\r\r\n";
+  std::string log;
+  while (log.size() < bytes) log += block;
+  log.resize(bytes);
+  return log;
+}
+
+double Millis(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 10;
+  const std::string log = SampleLog(megabytes * 1024 * 1024);
+
+  LogView view;
+  view.resize(640, 360);
+  view.show();
+  app.processEvents();
+
+  // The longest time between two ticks of a 1 ms timer: how long input would have waited.
+  double longestGap = 0;
+  QElapsedTimer sinceTick;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    longestGap = std::max(longestGap, Millis(sinceTick));
+    sinceTick.restart();
+  });
+  QElapsedTimer total;
+  total.start();
+  sinceTick.start();
+  tick.start(1);
+  std::thread feeder([&] {
+    for (size_t at = 0; at < log.size(); at += kChunk) {
+      const std::string chunk = log.substr(at, kChunk);
+      QMetaObject::invokeMethod(
+          &view, [&view, chunk] { view.Append(chunk); }, Qt::QueuedConnection);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    QMetaObject::invokeMethod(
+        &view,
+        [&] {
+          view.Finish();
+          app.quit();
+        },
+        Qt::QueuedConnection);
+  });
+  app.exec();
+  feeder.join();
+  tick.stop();
+  app.processEvents();
+  const double totalMillis = Millis(total);
+
+  QElapsedTimer reading;
+  reading.start();
+  const qsizetype shownLength = LogDisplayText(log).size();
+  const double readingMillis = Millis(reading);
+
+  LogView resultBox;
+  resultBox.resize(640, 360);
+  resultBox.show();
+  QElapsedTimer whole;
+  whole.start();
+  resultBox.SetLog(log);
+  app.processEvents();
+  const double wholeMillis = Millis(whole);
+
+  const bool intact = view.bytes() == log && resultBox.bytes() == log;
+  const size_t chunks = (log.size() + kChunk - 1) / kChunk;
+  std::printf("log of %zu MB, %d lines, fed in %zu chunks of %zu bytes, one per millisecond\n", megabytes,
+              view.document()->blockCount(), chunks, kChunk);
+  std::printf("all shown after:             %.0f ms (feeding alone takes at least %zu ms)\n", totalMillis, chunks);
+  std::printf("longest wait for the events: %.1f ms\n", longestGap);
+  std::printf("reading the bytes alone:     %.0f ms (%lld characters)\n", readingMillis,
+              static_cast<long long>(shownLength));
+  std::printf("whole log shown at once:     %.0f ms (the upload page's result box)\n", wholeMillis);
+  std::printf("bytes kept exactly:          %s\n", intact ? "yes" : "NO");
+  return intact ? 0 : 1;
+}

@@ -1,0 +1,88 @@
+// The log window: what it shows, what it keeps, and where it keeps the view.
+#include "ui/log_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTextCursor>
+#include <string>
+
+#include "probe/result_codes.h"
+#include "tests/ui/qstring_print.h"
+#include "tests/ui/wait_until.h"
+
+namespace {
+
+class LogViewTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    view_.resize(400, 200);
+    view_.show();
+  }
+  // Appends `count` lines and shows them.
+  void AppendLines(int count) {
+    for (int i = 0; i < count; ++i) view_.Append("line " + std::to_string(i) + "\r\r\n");
+    view_.Finish();
+  }
+  QScrollBar& bar() { return *view_.verticalScrollBar(); }
+
+  LogView view_;
+};
+
+TEST_F(LogViewTest, KeepsTheBytesAndShowsTheirReading) {
+  const std::string chunks[] = {"\r\r\n", std::string(kResultLabel).substr(0, 3),
+                                std::string(kResultLabel).substr(3) + "90003\r", "\r\ncaf\xE9 \xC3", "\xA9\r"};
+  std::string all;
+  for (const std::string& chunk : chunks) {
+    view_.Append(chunk);
+    all += chunk;
+  }
+  view_.Finish();
+  EXPECT_EQ(view_.bytes(), all);
+  EXPECT_EQ(view_.toPlainText(), QString::fromUtf8("\n回傳錯誤: 90003\ncafé é\n"));
+  EXPECT_TRUE(view_.isReadOnly());
+  EXPECT_EQ(view_.lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+TEST_F(LogViewTest, FollowsTheEndUnlessTheUserScrolledAway) {
+  AppendLines(200);
+  ASSERT_GT(bar().maximum(), 0);
+  EXPECT_EQ(bar().value(), bar().maximum());
+  bar().setValue(10);
+  AppendLines(50);
+  EXPECT_EQ(bar().value(), 10);
+  bar().setValue(bar().maximum());
+  AppendLines(50);
+  EXPECT_EQ(bar().value(), bar().maximum());
+  EXPECT_EQ(view_.document()->blockCount(), 301);
+}
+
+TEST_F(LogViewTest, TheUsersSelectionStaysWhileTextArrives) {
+  AppendLines(5);
+  QTextCursor selection = view_.textCursor();
+  selection.setPosition(0);
+  selection.setPosition(6, QTextCursor::KeepAnchor);
+  view_.setTextCursor(selection);
+  AppendLines(5);
+  EXPECT_EQ(view_.textCursor().selectedText(), "line 0");
+}
+
+TEST_F(LogViewTest, ShowsWhatArrivesWithinAFrameTogether) {
+  view_.Append("one\r\r\n");
+  view_.Append("two\r\r");
+  EXPECT_EQ(view_.toPlainText(), "");
+  EXPECT_TRUE(WaitUntil([&] { return !view_.toPlainText().isEmpty(); }));
+  EXPECT_EQ(view_.toPlainText(), "one\ntwo");
+  view_.Append("\n");
+  view_.Finish();
+  EXPECT_EQ(view_.toPlainText(), QString("one\ntwo\n"));
+}
+
+TEST_F(LogViewTest, SetLogReplacesWhatWasShown) {
+  AppendLines(3);
+  view_.SetLog("one\r\r\ntwo\xE9");
+  EXPECT_EQ(view_.bytes(), "one\r\r\ntwo\xE9");
+  EXPECT_EQ(view_.toPlainText(), QString::fromUtf8("one\ntwo\u00E9"));
+}
+
+}  // namespace

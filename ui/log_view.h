@@ -1,0 +1,35 @@
+// The log window: a read-only, fixed-width text box that shows the log's bytes as they
+// arrive and keeps them exactly as they came, for the result file and the upload page.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <string>
+#include <string_view>
+
+#include "ui/log_text.h"
+
+class LogView : public QPlainTextEdit {
+ public:
+  explicit LogView(QWidget* parent = nullptr);
+
+  /// Adds `bytes` at the end. What arrives within a frame's time is shown at once, so that
+  /// a fast run costs one layout and one paint per frame, not per chunk. The view follows
+  /// the end unless the user has scrolled away from it; the user's selection stays.
+  void Append(std::string_view bytes);
+  /// Shows everything now, with what is still held back of the last chunk: the log has ended.
+  void Finish();
+  /// Shows the whole log `bytes` in place of what was there.
+  void SetLog(std::string_view bytes);
+
+  /// The log's bytes exactly as they arrived.
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  void ShowPending();
+
+  std::string bytes_;
+  LogTextReader reader_;
+  QString pending_;  // read, not yet shown
+  QTimer frame_;
+};
