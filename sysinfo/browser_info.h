@@ -1,9 +1,11 @@
-// The Internet Explorer version, proxy and mail-client lines of the machine description.
-// Each text is built from the machine's settings stores alone; lines end in CR LF.
+// The Internet Explorer version, proxy and mail-client lines of the machine description,
+// from the machine's settings stores or, for the version lines, from the desktop's default
+// programs; lines end in CR LF.
 #pragma once
 
 #include <string>
 
+#include "sysinfo/desktop_system.h"
 #include "sysinfo/machine_settings.h"
 
 /// "IE Version: ", the "Version" value, ", (build:" and the "Build" value and ")" for the
@@ -20,7 +22,18 @@ std::string DescribeIEProxy(MachineSettings& settings);
 /// it can be read, for the mail clients whose key exists; empty text when neither does.
 std::string DescribeMailClients(MachineSettings& settings);
 
-/// The three texts for this machine.
+/// "IE Version: " and the desktop's default web browser as xdg-settings reports it, CR LF.
+/// A browser reads as its name, its version when "--version" gives one, and its desktop
+/// entry: "IE Version: Firefox ESR, Mozilla Firefox 115.6.0esr (firefox-esr.desktop)";
+/// "none found" stands when the desktop names none.
+std::string DescribeDefaultBrowser(DesktopSystem& desktop);
+
+/// "Outlook Version: " and the desktop's default mail client (the program for mailto: links
+/// as xdg-mime reports it) in the same form, CR LF.
+std::string DescribeDefaultMailClient(DesktopSystem& desktop);
+
+/// The three texts for this machine. This platform has no registry: the version lines name
+/// the desktop's default browser and mail client.
 std::string GetIEVersionText();
 std::string GetIEProxyText();
 std::string GetMailClientText();

@@ -10,10 +10,12 @@ mode=${1:-run}
 [ $# -gt 0 ] && shift
 
 build_packages=(g++ cmake ninja-build libgtest-dev)
-# The servers and console tools the tests run against, all on 127.0.0.1, and gsettings with
-# GNOME's proxy schema for the desktop proxy settings.
+# The servers and console tools the tests run against, all on 127.0.0.1, gsettings with
+# GNOME's proxy schema for the desktop proxy settings, and xdg-utils for the desktop's
+# default browser and mail client.
 test_packages=(nginx-light postfix dovecot-core dovecot-pop3d dovecot-imapd dovecot-lmtpd
-               bind9-dnsutils iputils-ping traceroute iproute2 curl libglib2.0-bin gsettings-desktop-schemas)
+               bind9-dnsutils iputils-ping traceroute iproute2 curl libglib2.0-bin gsettings-desktop-schemas
+               xdg-utils)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

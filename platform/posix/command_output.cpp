@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 #include "platform/clock.h"
 
@@ -17,23 +18,51 @@ extern char** environ;
 namespace platform {
 namespace {
 
-// Starts the program with standard output on `outputFd`; 0 on failure.
-pid_t Start(const std::vector<std::string>& words, int outputFd) {
-  std::vector<char*> argv;
-  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
+// This process's environment with the C locale and, when the display is withheld, without
+// the variables that name a display.
+std::vector<std::string> HelperEnvironment(HelperDisplay display) {
+  std::vector<std::string> variables = {"LC_ALL=C"};
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view variable = *entry;
+    const std::string_view name = variable.substr(0, variable.find('='));
+    const bool namesDisplay = name == "DISPLAY" || name == "WAYLAND_DISPLAY";
+    if (name != "LC_ALL" && !(namesDisplay && display == HelperDisplay::kWithheld)) variables.emplace_back(variable);
+  }
+  return variables;
+}
+
+std::vector<char*> Pointers(const std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Starts the program in a process group of its own, with standard output on `outputFd`; 0
+// on failure.
+pid_t Start(const std::vector<std::string>& words, HelperDisplay display, int outputFd) {
+  const std::vector<std::string> environment = HelperEnvironment(display);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t child = 0;
-  if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) child = 0;
+  if (posix_spawnp(&child, words[0].c_str(), &actions, &attributes, Pointers(words).data(),
+                   Pointers(environment).data()) != 0) {
+    child = 0;
+  }
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return child;
 }
 
-// Reads until the end of the output or the deadline; true when the output ended in time.
+// Reads until the end of the output, the deadline or too much output; true when the output
+// ended in time.
 bool ReadUntilEnd(int fd, uint32_t timeoutMillis, std::string& output) {
   const uint32_t started = TickCount();
   for (;;) {
@@ -48,17 +77,19 @@ bool ReadUntilEnd(int fd, uint32_t timeoutMillis, std::string& output) {
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return got == 0;
     output.append(buffer, static_cast<size_t>(got));
+    if (output.size() > kMaxHelperOutput) return false;
   }
 }
 
 }  // namespace
 
-bool ReadCommandOutput(const std::vector<std::string>& words, uint32_t timeoutMillis, std::string& output) {
+bool ReadCommandOutput(const std::vector<std::string>& words, uint32_t timeoutMillis, std::string& output,
+                       HelperDisplay display) {
   output.clear();
   if (words.empty()) return false;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
-  const pid_t child = Start(words, fds[1]);
+  const pid_t child = Start(words, display, fds[1]);
   close(fds[1]);
   if (child == 0) {
     close(fds[0]);
@@ -66,7 +97,8 @@ bool ReadCommandOutput(const std::vector<std::string>& words, uint32_t timeoutMi
   }
   const bool ended = ReadUntilEnd(fds[0], timeoutMillis, output);
   close(fds[0]);
-  if (!ended) kill(child, SIGKILL);
+  // A helper that outlives its time may have started others (a script's own commands).
+  if (!ended) kill(-child, SIGKILL);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

@@ -1,10 +1,16 @@
-// The browser, proxy and mail-client lines from settings made by hand.
+// The browser, proxy and mail-client lines from settings and desktops made by hand, and from
+// a real desktop of the test's own.
 #include "sysinfo/browser_info.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
+#include "sysinfo/desktop_entry.h"
 #include "sysinfo/detected_proxy.h"
 #include "tests/sysinfo/fake_settings.h"
+#include "tests/sysinfo/scoped_desktop.h"
 
 namespace {
 
@@ -87,6 +93,170 @@ TEST(DescribeMailClients, GivesOneLinePerClientWhoseKeyExists) {
     settings.keys.insert(c.keys.begin(), c.keys.end());
     EXPECT_EQ(DescribeMailClients(settings), c.text);
   }
+}
+
+// A desktop made by hand: what each helper prints (none: it fails), the desktop entries,
+// and the helpers asked, with whether they were given the display.
+class FakeDesktop final : public DesktopSystem {
+ public:
+  std::map<std::vector<std::string>, std::string> printed;
+  std::map<std::string, std::string, std::less<>> entries;
+  std::vector<std::pair<std::vector<std::string>, platform::HelperDisplay>> asked;
+
+  std::optional<std::string> HelperOutput(const std::vector<std::string>& words,
+                                          platform::HelperDisplay display) override {
+    asked.emplace_back(words, display);
+    const auto found = printed.find(words);
+    if (found == printed.end()) return std::nullopt;
+    return found->second;
+  }
+
+  std::optional<std::string> DesktopEntry(std::string_view id) override {
+    const auto found = entries.find(id);
+    if (found == entries.end()) return std::nullopt;
+    return found->second;
+  }
+};
+
+const std::vector<std::string> kBrowserQuery = {"xdg-settings", "get", "default-web-browser"};
+const std::vector<std::string> kMailQuery = {"xdg-mime", "query", "default", "x-scheme-handler/mailto"};
+const std::string kFirefox = "[Desktop Entry]\nName=Firefox ESR\nExec=/usr/lib/firefox-esr/firefox-esr %u\n";
+const std::vector<std::string> kFirefoxVersion = {"/usr/lib/firefox-esr/firefox-esr", "--version"};
+
+TEST(DescribeDefaultBrowser, NamesTheProgramItsVersionAndItsEntry) {
+  const struct {
+    const char* name;
+    std::optional<std::string> query;  // what xdg-settings prints
+    std::map<std::string, std::string, std::less<>> entries;
+    std::map<std::vector<std::string>, std::string> versions;
+    const char* line;
+  } cases[] = {
+      {"the query fails", std::nullopt, {}, {}, "IE Version: none found\r\n"},
+      {"no default", "\n", {}, {}, "IE Version: none found\r\n"},
+      {"no desktop entry named", "firefox\n", {}, {}, "IE Version: none found\r\n"},
+      {"a path", "../../etc/x.desktop\n", {}, {}, "IE Version: none found\r\n"},
+      {"no such entry", "firefox-esr.desktop\n", {}, {}, "IE Version: firefox-esr.desktop\r\n"},
+      {"name and version",
+       "firefox-esr.desktop\n",
+       {{"firefox-esr.desktop", kFirefox}},
+       {{kFirefoxVersion, "Mozilla Firefox 115.6.0esr\n"}},
+       "IE Version: Firefox ESR, Mozilla Firefox 115.6.0esr (firefox-esr.desktop)\r\n"},
+      {"no version",
+       "firefox-esr.desktop\n",
+       {{"firefox-esr.desktop", kFirefox}},
+       {},
+       "IE Version: Firefox ESR (firefox-esr.desktop)\r\n"},
+      {"an empty version",
+       "firefox-esr.desktop\n",
+       {{"firefox-esr.desktop", kFirefox}},
+       {{kFirefoxVersion, " \n"}},
+       "IE Version: Firefox ESR (firefox-esr.desktop)\r\n"},
+      {"the first line of the version and of a list",
+       "firefox-esr.desktop;chromium.desktop\nmore\n",
+       {{"firefox-esr.desktop", kFirefox}},
+       {{kFirefoxVersion, "\n\n  Mozilla Firefox 115.6.0esr\t\nbuilt by\n"}},
+       "IE Version: Firefox ESR, Mozilla Firefox 115.6.0esr (firefox-esr.desktop)\r\n"},
+      {"no name",
+       "web.desktop\n",
+       {{"web.desktop", "[Desktop Entry]\nExec=web\n"}},
+       {{{"web", "--version"}, "Web 2\n"}},
+       "IE Version: web.desktop, Web 2\r\n"},
+      {"a program started through env",
+       "firefox_firefox.desktop\n",
+       {{"firefox_firefox.desktop",
+         "[Desktop Entry]\nName=Firefox\nExec=env BAMF_HINT=x.desktop /snap/bin/firefox %u\n"}},
+       {{{"/snap/bin/firefox", "--version"}, "Mozilla Firefox 121.0\n"}},
+       "IE Version: Firefox, Mozilla Firefox 121.0 (firefox_firefox.desktop)\r\n"},
+      {"a Flatpak launcher",
+       "org.mozilla.firefox.desktop\n",
+       {{"org.mozilla.firefox.desktop",
+         "[Desktop Entry]\nName=Firefox\nExec=/usr/bin/flatpak run org.mozilla.firefox\n"}},
+       {{{"/usr/bin/flatpak", "--version"}, "Flatpak 1.14.4\n"}},
+       "IE Version: Firefox (org.mozilla.firefox.desktop)\r\n"},
+      {"control characters",
+       "odd.desktop\n",
+       {{"odd.desktop", "[Desktop Entry]\nName=Odd\x1b[2J\\tone\nExec=odd\n"}},
+       {{{"odd", "--version"}, "odd\x01 1\x07\n"}},
+       "IE Version: Odd[2Jone, odd 1 (odd.desktop)\r\n"},
+  };
+  for (const auto& c : cases) {
+    FakeDesktop desktop;
+    if (c.query) desktop.printed[kBrowserQuery] = *c.query;
+    desktop.printed.insert(c.versions.begin(), c.versions.end());
+    desktop.entries = c.entries;
+    EXPECT_EQ(DescribeDefaultBrowser(desktop), c.line) << c.name;
+    ASSERT_FALSE(desktop.asked.empty());
+    EXPECT_EQ(desktop.asked[0], std::make_pair(kBrowserQuery, platform::HelperDisplay::kShared)) << c.name;
+    // A program asked for its version never gets the display, and Flatpak is not asked.
+    for (size_t i = 1; i < desktop.asked.size(); ++i) {
+      EXPECT_EQ(desktop.asked[i].second, platform::HelperDisplay::kWithheld) << c.name;
+      EXPECT_EQ(desktop.asked[i].first[0].find("flatpak"), std::string::npos) << c.name;
+    }
+  }
+}
+
+TEST(DescribeDefaultBrowser, CutsALongVersionWithoutSplittingACharacter) {
+  FakeDesktop desktop;
+  desktop.printed[kBrowserQuery] = "firefox-esr.desktop\n";
+  desktop.entries["firefox-esr.desktop"] = kFirefox;
+  desktop.printed[kFirefoxVersion] = std::string(199, 'v') + "\xC3\xA9" + std::string(100, 'w');
+  EXPECT_EQ(DescribeDefaultBrowser(desktop),
+            "IE Version: Firefox ESR, " + std::string(199, 'v') + " (firefox-esr.desktop)\r\n");
+}
+
+TEST(DescribeDefaultMailClient, AsksForTheProgramOfMailtoLinks) {
+  FakeDesktop desktop;
+  EXPECT_EQ(DescribeDefaultMailClient(desktop), "Outlook Version: none found\r\n");
+  desktop.printed[kMailQuery] = "thunderbird.desktop\n";
+  desktop.entries["thunderbird.desktop"] = "[Desktop Entry]\nName=Thunderbird\nExec=thunderbird %u\n";
+  desktop.printed[{"thunderbird", "--version"}] = "Thunderbird 115.6.0\n";
+  EXPECT_EQ(DescribeDefaultMailClient(desktop),
+            "Outlook Version: Thunderbird, Thunderbird 115.6.0 (thunderbird.desktop)\r\n");
+}
+
+TEST(DesktopEntryValue, ReadsTheKeyOfTheMainGroup) {
+  const std::string entry =
+      "# comment\nName=Outside\n[Desktop Entry]\nName[de]=Netz\nName = Web\\sBrowser\\\\x\\q\r\n"
+      "Exec=web %u\n[Desktop Action new]\nExec=web --new\nIcon=other\n";
+  EXPECT_EQ(DesktopEntryValue(entry, "Name"), "Web Browser\\x\\q");
+  EXPECT_EQ(DesktopEntryValue(entry, "Exec"), "web %u");
+  EXPECT_EQ(DesktopEntryValue(entry, "Icon"), std::nullopt);
+  EXPECT_EQ(DesktopEntryValue("Name=x\n", "Name"), std::nullopt);
+}
+
+TEST(ExecProgram, TakesTheFirstWordAfterAnEnv) {
+  const struct {
+    const char* exec;
+    std::optional<std::string> program;
+  } cases[] = {
+      {"firefox %u", "firefox"},
+      {"  /usr/bin/web", "/usr/bin/web"},
+      {"\"/opt/My App/app\" %U", "/opt/My App/app"},
+      {"\"/opt/a\\\"b\\\\c\" %u", "/opt/a\"b\\c"},
+      {"env A=1 B=2 /snap/bin/firefox %u", "/snap/bin/firefox"},
+      {"env A=1", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExecProgram(c.exec), c.program) << c.exec;
+}
+
+// The helpers of this machine against a desktop of the test's own: xdg-settings and xdg-mime
+// name the defaults, and each program is asked for its version with the C locale and no
+// display.
+TEST(SystemDesktop, NamesTheDefaultsThatXdgReports) {
+  ScopedDesktop desktop;
+  EXPECT_EQ(GetIEVersionText(), "IE Version: none found\r\n");
+  EXPECT_EQ(GetMailClientText(), "Outlook Version: none found\r\n");
+
+  const std::string version = "echo \"$(basename \"$0\") 1.2 ($LC_ALL, ${DISPLAY:-no display})\"\n";
+  desktop.AddProgram("qv3-web.desktop", "Test Web", version);
+  desktop.AddProgram("qv3-mail.desktop", "Test Mail", version);
+  for (const char* type : {"x-scheme-handler/http", "x-scheme-handler/https", "text/html"}) {
+    desktop.SetDefault(type, "qv3-web.desktop");
+  }
+  desktop.SetDefault("x-scheme-handler/mailto", "qv3-mail.desktop");
+  EXPECT_EQ(GetIEVersionText(), "IE Version: Test Web, qv3-web 1.2 (C, no display) (qv3-web.desktop)\r\n");
+  EXPECT_EQ(GetMailClientText(), "Outlook Version: Test Mail, qv3-mail 1.2 (C, no display) (qv3-mail.desktop)\r\n");
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/clock.h"
 #include "platform/command_output.h"
 #include "sysinfo/browser_info.h"
@@ -88,6 +91,42 @@ TEST(ReadCommandOutput, EndsAProgramThatOutlivesItsTime) {
   const uint32_t started = platform::TickCount();
   EXPECT_FALSE(platform::ReadCommandOutput({"sleep", "30"}, 200, output));
   EXPECT_LT(platform::TickCount() - started, 10000u);  // bounded: the child was ended, not waited for
+}
+
+// Whether process `pid` still runs: it exists and is no zombie waiting to be reaped.
+bool Running(const std::string& pid) {
+  const std::string stat = ReadFileBytes("/proc/" + pid + "/stat");
+  const size_t state = stat.rfind(')');
+  return state != std::string::npos && state + 2 < stat.size() && stat[state + 2] != 'Z';
+}
+
+TEST(ReadCommandOutput, EndsWhatAProgramStartedWithIt) {
+  std::string output;
+  EXPECT_FALSE(platform::ReadCommandOutput({"sh", "-c", "sleep 30 & echo $!; wait"}, 300, output));
+  const std::string pid = output.substr(0, output.find('\n'));
+  ASSERT_FALSE(pid.empty());
+  for (int i = 0; i < 100 && Running(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(Running(pid)) << pid;
+}
+
+TEST(ReadCommandOutput, EndsAProgramThatPrintsTooMuch) {
+  std::string output;
+  const uint32_t started = platform::TickCount();
+  EXPECT_FALSE(platform::ReadCommandOutput({"yes"}, 20000, output));
+  EXPECT_LT(platform::TickCount() - started, 10000u);
+  EXPECT_LE(output.size(), platform::kMaxHelperOutput + 4096);
+}
+
+TEST(ReadCommandOutput, GivesTheCLocaleAndWithholdsTheDisplayWhenAsked) {
+  const ScopedEnvironment locale("LC_ALL", "de_DE.UTF-8");
+  const ScopedEnvironment display("DISPLAY", ":99");
+  const ScopedEnvironment wayland("WAYLAND_DISPLAY", "wayland-1");
+  const std::vector<std::string> words = {"sh", "-c", "echo \"$LC_ALL ${DISPLAY:-none} ${WAYLAND_DISPLAY:-none}\""};
+  std::string output;
+  EXPECT_TRUE(platform::ReadCommandOutput(words, 5000, output));
+  EXPECT_EQ(output, "C :99 wayland-1\n");
+  EXPECT_TRUE(platform::ReadCommandOutput(words, 5000, output, platform::HelperDisplay::kWithheld));
+  EXPECT_EQ(output, "C none none\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "sysinfo/browser_info.h"
 #include "sysinfo/os_version.h"
 #include "tests/support/environment.h"
+#include "tests/sysinfo/scoped_desktop.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ TEST(DescribePosixSystem, NamesTheSystemAndItsKernel) {
 // The head of this machine's log, as a person reads it.
 TEST(MachineDescription, DescribesThisMachineInFourLines) {
   const ScopedProxy noProxy(std::nullopt);
+  const ScopedDesktop desktop;
   const std::string os = GetOSVersionText();
   const std::string block = os + GetIEVersionText() + GetIEProxyText() + GetMailClientText();
   std::cout << block;
@@ -53,8 +55,9 @@ TEST(MachineDescription, DescribesThisMachineInFourLines) {
   EXPECT_TRUE(os.ends_with(" (Kernel " + kernel->release + " " + kernel->machine + ")\r\n")) << os;
   EXPECT_EQ(os.find("OS: (Kernel"), std::string::npos) << os;
   EXPECT_EQ(block.substr(os.size()),
-            "IE Version: No such file or directory\r\n\r\n"
-            "IE Proxy: Internet accessed through a direct connection. \r\n");
+            "IE Version: none found\r\n"
+            "IE Proxy: Internet accessed through a direct connection. \r\n"
+            "Outlook Version: none found\r\n");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The proxy and browser lines of this machine: the environment's proxy, the missing keys.
+// The proxy line of this machine: the environment's proxy; the proxy address and host.
 #include <gtest/gtest.h>
 
 #include "sysinfo/browser_info.h"
@@ -63,11 +63,6 @@ TEST(SystemProxy, ComesFromTheEnvironmentLowerCaseFirst) {
   const ScopedEnvironment upper("HTTP_PROXY", "http://upper.example:8080");
   EXPECT_EQ(GetIEProxyText(), "IE Proxy: Internet accessed using a proxy: upper.example:8080\r\n");
   EXPECT_EQ(DetectedProxy(), "upper.example:8080");
-}
-
-TEST(SystemSettings, HaveNoBrowserOrMailClientKeys) {
-  EXPECT_EQ(GetIEVersionText(), "IE Version: No such file or directory\r\n\r\n");
-  EXPECT_EQ(GetMailClientText(), "");
 }
 
 }  // namespace
