@@ -22,27 +22,28 @@ std::string HeaderLines(const std::map<std::string, std::string>& variables) {
 
 // The log as message body: LF becomes CR LF, and a line that begins with "." is
 // dot-stuffed so that it cannot end the message early at the receiving server.
-std::string BodyLines(const char* text) {
+std::string BodyLines(std::string_view text) {
   std::string body;
   bool lineStart = true;
-  for (const char* c = text; *c != '\0'; ++c) {
-    if (lineStart && *c == '.') body += '.';
-    if (*c == '\n') {
+  for (const char c : text) {
+    if (lineStart && c == '.') body += '.';
+    if (c == '\n') {
       body += "\r\n";
     } else {
-      body += *c;
+      body += c;
     }
-    lineStart = *c == '\n';
+    lineStart = c == '\n';
   }
   return body;
 }
 
 }  // namespace
 
-int WriteResultFile(const std::string& path, const char* text, const std::map<std::string, std::string>& variables) {
+int WriteResultFile(const std::string& path, std::string_view text,
+                    const std::map<std::string, std::string>& variables) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return 0;
-  const std::string contents = HeaderLines(variables) + BodyLines(text != nullptr ? text : "") + "\r\n\r\n.\r\n";
+  const std::string contents = HeaderLines(variables) + BodyLines(text) + "\r\n\r\n.\r\n";
   file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
   file.close();  // flushes; a full disk shows here at the latest
   return file ? 1 : 0;

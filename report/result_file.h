@@ -4,12 +4,14 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 /// Writes the result file at `path`, creating it or truncating an existing one: the mail
 /// headers built from `$userid`, `$email` and `$rpt-email` of `variables` (missing ones read
-/// as empty), an empty line, the log `text` (LF line ends; null counts as empty), one more
+/// as empty), an empty line, the log `text` (LF line ends; every byte kept, NULs too), one more
 /// line end, an empty line and the closing "." line. Every line end reaches the disk as
 /// CR LF, a lone CR stays as it is, and a log line beginning with "." gets one more "." so
 /// that the receiving server hands the log over unchanged. Returns 1 when the whole file was
 /// written and closed, 0 otherwise.
-int WriteResultFile(const std::string& path, const char* text, const std::map<std::string, std::string>& variables);
+int WriteResultFile(const std::string& path, std::string_view text,
+                    const std::map<std::string, std::string>& variables);

@@ -51,6 +51,8 @@ struct RunJob {
   std::atomic<bool> outputReady{false};
   /// The command line for the worker, then each chunk of output (at most 1022 bytes + NUL).
   char text[1024] = {};
+  /// The chunk's length in `text`: its bytes may hold NULs. Published with `outputReady`.
+  int textLength = 0;
   /// The run thread, the workers and their children (StopTestRunAndWait).
   std::shared_ptr<WorkGroup> work = std::make_shared<WorkGroup>();
 };

@@ -27,8 +27,7 @@ bool RelayOutput(RunJob& job, RunPage& page) {
       job.commandRunning.store(false);
       stopped = true;
     } else if (job.outputReady.load(std::memory_order_acquire)) {
-      char chunk[sizeof job.text];
-      std::memcpy(chunk, job.text, sizeof chunk);
+      const std::string chunk(job.text, static_cast<size_t>(job.textLength));
       job.outputReady.store(false, std::memory_order_release);
       page.AppendToLog(chunk);
     }
@@ -161,10 +160,12 @@ void RunCommandThread(std::shared_ptr<RunJob> shared) {
     return;
   }
   while (job.commandRunning.load()) {
-    if (pipe.Read(job.text, sizeof job.text - 1) == 0) {
+    const int got = pipe.Read(job.text, sizeof job.text - 1);
+    if (got == 0) {
       job.outputEnded.store(true);
       break;
     }
+    job.textLength = got;
     job.outputReady.store(true, std::memory_order_release);
     while (job.outputReady.load(std::memory_order_acquire) && job.commandRunning.load()) {
       platform::SleepMillis(kPollMillis);

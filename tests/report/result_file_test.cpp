@@ -43,13 +43,13 @@ const std::string kHeaders =
 TEST(WriteResultFile, WritesTheMessageWithCrLfAndDotStuffedLines) {
   const struct {
     const char* name;
-    const char* text;
+    std::string text;
     std::string body;  // what follows the headers
   } cases[] = {
       {"ordinary log", "Corvane connect testing result :\n\nOS: Linux\n\n--****--\nstart testing x\n",
        "Corvane connect testing result :\r\n\r\nOS: Linux\r\n\r\n--****--\r\nstart testing x\r\n\r\n\r\n.\r\n"},
       {"empty log", "", "\r\n\r\n.\r\n"},
-      {"no log", nullptr, "\r\n\r\n.\r\n"},
+      {"NUL bytes kept", std::string("a\0b\n\0.", 6), std::string("a\0b\r\n\0.\r\n\r\n.\r\n", 14)},
       {"last line without line end", "a\nb", "a\r\nb\r\n\r\n.\r\n"},
       {"lone CR kept", "a\rb\nc\r\n", "a\rb\r\nc\r\r\n\r\n\r\n.\r\n"},
       {"dot lines", ".\nx\n.\n..y\nz.\n.", "..\r\nx\r\n..\r\n...y\r\nz.\r\n..\r\n\r\n.\r\n"},

@@ -1,8 +1,8 @@
 // A stand-in for the probe child of an upload: prints an SMTP transcript and, as its first
-// word asks, a result line in one write or in two, no result line, or a result line and then
-// stays running until it is ended (at most 20 seconds). The words after the first two are
+// word asks, a result line in one write or in two, one after NUL bytes, no result line, or a
+// result line and then stays running until it is ended (at most 20 seconds). The words after the first two are
 // the upload's own options and are ignored.
-//   upload_stand_in result CODE | split CODE | none | hang | result-hang CODE
+//   upload_stand_in result CODE | split CODE | nul CODE | none | hang | result-hang CODE
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   const std::string speedLines = "Upload Speed.: 1.00 KB/sec (1024 bytes in 1.000 sec.)\r\r\n";
   if (mode == "result") {
     Write(transcript + resultLine + speedLines);
+  } else if (mode == "nul") {
+    Write(std::string("\0\0> DATA\0", 9) + transcript + resultLine + speedLines);
   } else if (mode == "split") {
     // Cut inside the label.
     const size_t cut = transcript.size() + 7;

@@ -57,6 +57,7 @@ TEST_F(UploadWorkerTest, ReportsTheChildsResultLine) {
   } cases[] = {
       {"result 0", true, StringText(132)},
       {"split 0", true, StringText(132)},  // the result line arrives in two reads
+      {"nul 0", true, StringText(132)},    // NUL bytes before it in the same read
       {"result 90003", false, Failure(90003, "Invalid email password!")},
       {"result 90105", false, Failure(90105, "Cannot open upload file!")},
       {"result 90102", false, Failure(90102, "SMTP process failed!")},

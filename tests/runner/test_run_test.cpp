@@ -213,6 +213,14 @@ TEST_F(TestRunFixture, ChunksAreAppendedAsTheyComeNeverMergedAndNeverLargerThan1
   EXPECT_EQ(numbers, expected);
 }
 
+TEST_F(TestRunFixture, NulBytesInTheOutputReachTheLogWithEveryByteAfterThem) {
+  // printf writes a NUL for \000; 3000 NULs from head fill several chunks.
+  Start({"printf ab\\000cd\\n", "head -c 3000 /dev/zero"});
+  ASSERT_TRUE(page->WaitForEnd());
+  EXPECT_EQ(page->log(), Head() + CommandHeader("printf ab\\000cd\\n") + std::string("ab\0cd\n", 6) +
+                             CommandHeader("head -c 3000 /dev/zero") + std::string(3000, '\0'));
+}
+
 TEST_F(TestRunFixture, ARunThatOutlivesItsPageDropsItsUpdates) {
   auto window = std::make_unique<RecordingPage>();
   const auto link = std::make_shared<RunPageLink>(*window);
