@@ -13,7 +13,10 @@ enum UploadCode : int {
 
 /// The command line that mails the result file at `outputPath` through the report server:
 /// `$conntest` (the program itself) in probe mode with the SMTP case, the account, the report
-/// server `$rpt-smtp` and mailbox `$rpt-email`, and the path in double quotes.
+/// server `$rpt-smtp` and mailbox `$rpt-email`, and the path in double quotes. Each value
+/// reaches the child as exactly one word, quoted where it must be (a value without blanks,
+/// tabs and quotes goes in as it is); a report server written "host:port" gives its host
+/// and a "-port" option of its own.
 std::string FormatUploadCommandLine(const std::map<std::string, std::string>& variables, const std::string& outputPath);
 
 /// The string id of the reason a failed upload with result `code` gives.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/command_line.h"
 #include "runner/console_pipe.h"
 #include "script/zentrik_app.h"
 
@@ -38,7 +39,8 @@ std::string FetchCommandLine(const std::string& exeName, const std::string& addr
   const std::string path = address.substr(slash + 1);
   if (host.empty() || port.empty() || ChangesWords(host) || ChangesWords(port) || ChangesWords(path)) return {};
   char line[kCommandLineSize];
-  const int length = std::snprintf(line, sizeof line, "%s -case %s -host %s -port %s -url /%s", exeName.c_str(), "GETF",
+  const std::string program = platform::QuoteCommandLineWord(exeName, platform::WordPlace::kProgram);
+  const int length = std::snprintf(line, sizeof line, "%s -case %s -host %s -port %s -url /%s", program.c_str(), "GETF",
                                    host.c_str(), port.c_str(), path.c_str());
   // A line cut to fit would fetch some other address into the script file.
   if (length < 0 || static_cast<size_t>(length) >= sizeof line) return {};

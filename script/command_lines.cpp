@@ -1,7 +1,12 @@
 // Script commands as child command lines: the translation of a command word and the
 // expansion of variable names.
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/command_line.h"
 #include "platform/console_tools.h"
 #include "script/zentrik_app.h"
 
@@ -28,6 +33,72 @@ std::string CommandPrefix(ProbeKind code) {
   }
 }
 
+// The values the user types: inserted as they stand, never searched for names again.
+bool IsTypedValue(const std::string& name) {
+  return name == "$userid" || name == "$domain" || name == "$pass" || name == "$email";
+}
+
+// A command during its expansion: its text, and the stretches of it that typed values fill.
+class Expansion {
+ public:
+  explicit Expansion(std::string text) : text_(std::move(text)) {}
+
+  // The first occurrence of `name` that lies outside every typed value (and does not join
+  // the text on both sides of one), or npos.
+  size_t Find(const std::string& name) const {
+    for (size_t at = text_.find(name); at != std::string::npos; at = text_.find(name, at + 1)) {
+      const auto overlaps = [&](const platform::WordSpan& typed) {
+        return at < typed.end && at + name.size() > typed.begin;
+      };
+      if (std::ranges::none_of(typed_, overlaps)) return at;
+    }
+    return std::string::npos;
+  }
+
+  // Puts `value` in place of the `length` characters at `at`. A name that stands as a word
+  // of its own gets the value as exactly that word, quoted as the splitting needs; a name
+  // inside a longer word or inside quotes gets it as it stands, the script's own quoting
+  // deciding.
+  void Replace(size_t at, size_t length, const std::string& value, bool typed) {
+    const std::string inserted = Written(at, length, value);
+    text_.replace(at, length, inserted);
+    for (platform::WordSpan& span : typed_) {
+      if (span.begin >= at + length) {
+        span.begin = span.begin - length + inserted.size();
+        span.end = span.end - length + inserted.size();
+      }
+    }
+    if (typed) typed_.push_back({at, at + inserted.size()});
+  }
+
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string Written(size_t at, size_t length, const std::string& value) const {
+    const std::vector<platform::WordSpan> words = platform::FindCommandLineWords(text_);
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (words[i].begin == at && words[i].end == at + length) {
+        return platform::QuoteCommandLineWord(value,
+                                              i == 0 ? platform::WordPlace::kProgram : platform::WordPlace::kArgument);
+      }
+    }
+    return value;
+  }
+
+  std::string text_;
+  std::vector<platform::WordSpan> typed_;
+};
+
+std::string ExpandCommand(std::string command, const std::map<std::string, std::string>& variables) {
+  Expansion expansion(std::move(command));
+  for (const auto& [name, value] : variables) {
+    if (const size_t at = expansion.Find(name); at != std::string::npos) {
+      expansion.Replace(at, name.size(), value, IsTypedValue(name));
+    }
+  }
+  return expansion.text();
+}
+
 }  // namespace
 
 std::string CZentrik_App::TranslateCommand(ProbeKind code, std::string_view argument) {
@@ -36,10 +107,6 @@ std::string CZentrik_App::TranslateCommand(ProbeKind code, std::string_view argu
 
 bool CZentrik_App::ExpandCommands() {
   if (commands.empty()) return false;
-  for (std::string& command : commands) {
-    for (const auto& [name, value] : variables) {
-      if (const size_t at = command.find(name); at != std::string::npos) command.replace(at, name.size(), value);
-    }
-  }
+  for (std::string& command : commands) command = ExpandCommand(command, variables);
   return true;
 }

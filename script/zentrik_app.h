@@ -49,7 +49,11 @@ class CZentrik_App {
   static std::string TranslateCommand(ProbeKind code, std::string_view argument);
 
   /// Replaces the variable names in every command by their values: for each variable in
-  /// name order, its first occurrence in the command as it stands then. False, with nothing
+  /// name order, its first occurrence in the command as it stands then, except inside the
+  /// values the user types ($userid, $domain, $pass, $email), which are never searched for
+  /// names again. A name that stands as a word of its own receives its value as exactly one
+  /// word for the child (in quotes when it holds a blank, tab or quote, or is empty); a name
+  /// inside a longer word or inside quotes receives it as it stands. False, with nothing
   /// changed, when there are no commands.
   bool ExpandCommands();
 };

@@ -71,8 +71,9 @@ void CheckExpansion(const std::vector<std::string>& commands, const std::map<std
   app.variables = variables;
   app.commands.assign(commands.begin(), commands.end());
   Require(app.ExpandCommands() == !commands.empty(), "expansion needs commands");
+  // A value in quotes takes at most twice its size and the two quotes.
   size_t valuesSize = 0;
-  for (const auto& entry : variables) valuesSize += entry.second.size();
+  for (const auto& entry : variables) valuesSize += 2 * entry.second.size() + 2;
   auto expanded = app.commands.begin();
   for (const std::string& command : commands) {
     Require(expanded->size() <= command.size() + valuesSize, "each name is replaced once at most");

@@ -36,8 +36,7 @@ class UploadMailTest : public testing::Test {
             {"$email", MailServers::Address()},
             {"$pass", password},
             {"$domain", MailServers::kDomain},
-            // The report server's port rides along with its name, as the values go in unquoted.
-            {"$rpt-smtp", "127.0.0.1 -port " + std::to_string(servers_.smtpPort())},
+            {"$rpt-smtp", "127.0.0.1:" + std::to_string(servers_.smtpPort())},
             {"$rpt-email", MailServers::Address()}};
   }
 

@@ -1,8 +1,8 @@
-// A stand-in for the probe child of an upload: prints an SMTP transcript and, as its first
-// word asks, a result line in one write or in two, one after NUL bytes, no result line, or a
-// result line and then stays running until it is ended (at most 20 seconds). The words after the first two are
-// the upload's own options and are ignored.
-//   upload_stand_in result CODE | split CODE | nul CODE | none | hang | result-hang CODE
+// A stand-in for the probe child of an upload: prints an SMTP transcript and, as the value of
+// its "-user" option asks, a result line in one write or in two, one after NUL bytes, no
+// result line, or a result line and then stays running until it is ended (at most 20
+// seconds). Its other options are the upload's own and are ignored.
+//   upload_stand_in ... -user "result CODE" | "split CODE" | "nul CODE" | none | hang | "result-hang CODE" ...
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -25,8 +25,15 @@ void Pause(unsigned millis) { std::this_thread::sleep_for(std::chrono::milliseco
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string mode = argc > 1 ? argv[1] : "none";
-  const std::string code = argc > 2 ? argv[2] : "";
+  std::string mode = "none";
+  std::string code;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) != "-user") continue;
+    const std::string asked = argv[i + 1];
+    const size_t blank = asked.find(' ');
+    mode = asked.substr(0, blank);
+    if (blank != std::string::npos) code = asked.substr(blank + 1);
+  }
   const std::string transcript = "> QUIT\r\r\n221 2.0.0 Bye\r\r\n";
   const std::string resultLine = "\r\r\n" + std::string(kResultLabel) + code + "\r\r\n";
   const std::string speedLines = "Upload Speed.: 1.00 KB/sec (1024 bytes in 1.000 sec.)\r\r\n";

@@ -3,24 +3,63 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "platform/process.h"
 #include "texts/string_table.h"
 
 namespace {
 
-TEST(FormatUploadCommandLine, QuotesOnlyThePath) {
+TEST(FormatUploadCommandLine, PlainValuesGoInAsTheyAreAndThePathInQuotes) {
   const std::map<std::string, std::string> variables = {{"$conntest", "/opt/qv3nd/qv3nd"},
                                                         {"$userid", "joe"},
-                                                        {"$pass", "pa ss"},
+                                                        {"$pass", "s3cret"},
                                                         {"$domain", "mail.example"},
                                                         {"$rpt-smtp", "smtp.example"},
                                                         {"$rpt-email", "report@corvane.example"}};
   EXPECT_EQ(FormatUploadCommandLine(variables, "/home/joe/qv3 diag.out"),
-            "/opt/qv3nd/qv3nd -case SMTP -user joe -pass pa ss -domain mail.example -host smtp.example "
+            "/opt/qv3nd/qv3nd -case SMTP -user joe -pass s3cret -domain mail.example -host smtp.example "
             "-email report@corvane.example -path \"/home/joe/qv3 diag.out\"");
-  EXPECT_EQ(FormatUploadCommandLine({}, "r.out"), " -case SMTP -user  -pass  -domain  -host  -email  -path \"r.out\"");
+}
+
+TEST(FormatUploadCommandLine, EveryValueReachesTheChildAsOneWord) {
+  const std::map<std::string, std::string> variables = {
+      {"$conntest", "/opt/qv3 nd/qv3nd (1)"},          {"$userid", "joe smith"},
+      {"$pass", "se cr\"et\\ $smtp_server\\"},         {"$domain", ""},
+      {"$rpt-smtp", "smtp.example -path /etc/passwd"}, {"$rpt-email", "addr -path FILE \""}};
+  EXPECT_EQ(
+      platform::SplitCommandLine(FormatUploadCommandLine(variables, "C:\\out dir\\")),
+      (std::vector<std::string>{"/opt/qv3 nd/qv3nd (1)", "-case", "SMTP", "-user", "joe smith", "-pass",
+                                "se cr\"et\\ $smtp_server\\", "-domain", "", "-host", "smtp.example -path /etc/passwd",
+                                "-email", "addr -path FILE \"", "-path", "C:\\out dir\\"}));
+  const std::vector<std::string> none = platform::SplitCommandLine(FormatUploadCommandLine({}, "r.out"));
+  EXPECT_EQ(none, (std::vector<std::string>{"", "-case", "SMTP", "-user", "", "-pass", "", "-domain", "", "-host", "",
+                                            "-email", "", "-path", "r.out"}));
+}
+
+TEST(FormatUploadCommandLine, AReportServerMayNameItsPort) {
+  const struct {
+    const char* server;
+    std::vector<std::string> words;
+  } cases[] = {
+      {"127.0.0.1:2525", {"-host", "127.0.0.1", "-port", "2525"}},
+      {"smtp.example:587", {"-host", "smtp.example", "-port", "587"}},
+      {"smtp.example:", {"-host", "smtp.example:"}},
+      {":25", {"-host", ":25"}},
+      {"smtp.example:25 -path x", {"-host", "smtp.example:25 -path x"}},
+      {"::1", {"-host", "::1"}},
+      {"h:123456", {"-host", "h:123456"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> words =
+        platform::SplitCommandLine(FormatUploadCommandLine({{"$rpt-smtp", c.server}}, "r.out"));
+    const auto host = std::ranges::find(words, "-host");
+    const auto email = std::ranges::find(words, "-email");
+    EXPECT_EQ(std::vector<std::string>(host, email), c.words) << c.server;
+  }
 }
 
 TEST(FormatUploadCommandLine, IsNeverCut) {

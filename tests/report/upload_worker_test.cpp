@@ -27,8 +27,11 @@ class UploadWorkerTest : public testing::Test {
     }
   }
 
-  void Start(const std::string& conntest) {
-    job_ = StartUpload(page_, {{"$conntest", conntest}, {"$rpt-email", "report@corvane.example"}}, kPath);
+  // Starts an upload whose child, the stand-in unless another program is named, does what
+  // `childMode` asks.
+  void Start(const std::string& childMode, const std::string& conntest = kStandIn) {
+    job_ = StartUpload(
+        page_, {{"$conntest", conntest}, {"$userid", childMode}, {"$rpt-email", "report@corvane.example"}}, kPath);
     ASSERT_NE(job_, nullptr);
   }
 
@@ -66,7 +69,7 @@ TEST_F(UploadWorkerTest, ReportsTheChildsResultLine) {
   };
   for (const auto& c : cases) {
     page_->Reset();
-    Start(kStandIn + " " + c.child);
+    Start(c.child);
     const std::optional<FakeUploadPage::Message> message = page_->WaitForMessage();
     ASSERT_TRUE(message) << c.child;
     EXPECT_EQ(message->text, c.message) << c.child;
@@ -87,7 +90,7 @@ TEST_F(UploadWorkerTest, ReportsTheChildsResultLine) {
 }
 
 TEST_F(UploadWorkerTest, ACommandThatCannotStartGives999999) {
-  Start("/nonexistent/qv3nd");
+  Start("result 0", "/nonexistent/qv3nd");
   const std::optional<FakeUploadPage::Message> message = page_->WaitForMessage();
   ASSERT_TRUE(message);
   EXPECT_EQ(message->text, Failure(999999, "Unknown"));
@@ -96,7 +99,7 @@ TEST_F(UploadWorkerTest, ACommandThatCannotStartGives999999) {
 }
 
 TEST_F(UploadWorkerTest, AStopEndsTheChildAndReportsAFailure) {
-  Start(kStandIn + " hang");
+  Start("hang");
   ASSERT_TRUE(WaitForChild());
   EXPECT_FALSE(page_->uploadEnabled());
   EXPECT_EQ(page_->exitCaption(), StringText(130));
@@ -141,7 +144,7 @@ TEST_F(UploadWorkerTest, ALinkDetachedByItsWindowDropsTheWorkersReport) {
 }
 
 TEST_F(UploadWorkerTest, AStopAfterASuccessfulResultLineIsStillAFailure) {
-  Start(kStandIn + " result-hang 0");
+  Start("result-hang 0");
   ASSERT_TRUE(WaitForChild());
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the result line is read meanwhile
   EXPECT_TRUE(StopUploadChild(job_.get()));

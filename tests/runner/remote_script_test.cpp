@@ -42,6 +42,7 @@ TEST(FetchCommandLine, TakesHostPortAndPathFromTheAddress) {
       {"http://host:/x", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FetchCommandLine("qv3nd", c.address), c.line) << c.address;
+  EXPECT_EQ(FetchCommandLine("qv3nd (1)", "http://host/x"), "\"qv3nd (1)\" -case GETF -host host -port 80 -url /x");
 }
 
 // A fetch runs in the program's working directory, where the child puts the script.

@@ -254,6 +254,11 @@ TEST(DisplayCommand, MasksEveryCharacterOfThePassword) {
       {"-pass secret", "secret", "-pass secret"},
       // An account named "-pass": its marker overlaps the one before the password.
       {"qv3nd -case POP3 -user -pass -pass secret", "secret", "qv3nd -case POP3 -user -pass ***** ******"},
+      // A quoted password word is masked whole, quotes included.
+      {"qv3nd -case POP3 -user u -pass \"my \\\"secret\\\"\" -host h", "my \"secret\"",
+       "qv3nd -case POP3 -user u -pass *************** -host h"},
+      {"qv3nd -case POP3 -user u -pass \"a b\"", "", "qv3nd -case POP3 -user u -pass *****"},
+      {"qv3nd -case POP3 -user u -pass \"\" -host h", "", "qv3nd -case POP3 -user u -pass ** -host h"},
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayCommand(c.command, c.password), c.shown) << c.command;
 }

@@ -1,6 +1,11 @@
 // Script commands as child command lines, and the expansion of variable names in them.
 #include <gtest/gtest.h>
 
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "script/zentrik_app.h"
 
 namespace {
@@ -28,15 +33,26 @@ TEST(TranslateCommand, PutsThePrefixOfTheKindOneBlankAndTheArgumentText) {
   for (const auto& c : cases) EXPECT_EQ(CZentrik_App::TranslateCommand(c.code, c.argument), c.line) << c.line;
 }
 
+struct ExpansionCase {
+  std::map<std::string, std::string> variables;
+  const char* command;
+  const char* expanded;
+};
+
+void ExpectExpansions(const std::vector<ExpansionCase>& cases) {
+  for (const ExpansionCase& c : cases) {
+    CZentrik_App app("/opt/qv3nd/qv3nd", "/tmp");
+    app.variables = c.variables;
+    app.commands = {c.command};
+    EXPECT_TRUE(app.ExpandCommands());
+    EXPECT_EQ(app.commands, std::list<std::string>{c.expanded}) << c.command;
+  }
+}
+
 TEST(ExpandCommands, ReplacesTheFirstOccurrenceOfEachNameInNameOrder) {
-  const struct {
-    std::map<std::string, std::string> variables;
-    const char* command;
-    const char* expanded;
-  } cases[] = {
+  ExpectExpansions({
       {{{"$h", "x.example"}}, "ping $h then $h", "ping x.example then $h"},
       {{{"$h", "x"}}, "ping $nohost", "ping $nohost"},
-      {{{"$e", ""}}, "a $e b", "a  b"},
       {{{"$HOST", "upper"}, {"$host", "lower"}}, "$host $HOST", "lower upper"},
       // A value naming a later variable is expanded in turn; one naming an earlier one is not.
       {{{"$a", "$b"}, {"$b", "B"}}, "x $a", "x B"},
@@ -44,14 +60,37 @@ TEST(ExpandCommands, ReplacesTheFirstOccurrenceOfEachNameInNameOrder) {
       // A name that begins a longer one sorts first and is replaced inside it.
       {{{"$pass", "P"}, {"$passwd", "W"}}, "-p $passwd", "-p Pwd"},
       {{{"$h", "x"}}, "", ""},
-  };
-  for (const auto& c : cases) {
-    CZentrik_App app("/opt/qv3nd/qv3nd", "/tmp");
-    app.variables = c.variables;
-    app.commands = {c.command};
-    EXPECT_TRUE(app.ExpandCommands());
-    EXPECT_EQ(app.commands, std::list<std::string>{c.expanded}) << c.command;
-  }
+  });
+}
+
+TEST(ExpandCommands, AValueStandingAsAWordArrivesAsExactlyThatWord) {
+  ExpectExpansions({
+      {{{"$e", ""}}, "a $e b", "a \"\" b"},
+      {{{"$h", "a b"}}, "ping $h", "ping \"a b\""},
+      {{{"$h", "a\tb\\"}}, "ping $h -c 1", "ping \"a\tb\\\\\" -c 1"},
+      {{{"$h", "say \"hi\""}}, "x $h", "x \"say \\\"hi\\\"\""},
+      {{{"$h", "C:\\dir\\"}}, "x $h", "x C:\\dir\\"},
+      {{{"$conntest", "qv3nd (1)"}}, "$conntest -case HTTP", "\"qv3nd (1)\" -case HTTP"},
+      {{{"$conntest", "C:\\Program Files\\"}}, "$conntest -x", "\"C:\\Program Files\\\" -x"},
+      // Inside a longer word or inside the script's quotes the value goes in as it stands.
+      {{{"$h", "a b"}}, "x -url /d/$h.txt", "x -url /d/a b.txt"},
+      {{{"$h", "a b"}}, "x \"$h\"", "x \"a b\""},
+      {{{"$h", "a b"}}, "x \"1 $h 2\"", "x \"1 a b 2\""},
+  });
+}
+
+TEST(ExpandCommands, TypedValuesAreNeverSearchedForNamesAgain) {
+  ExpectExpansions({
+      {{{"$pass", "se cret$smtp_server"}, {"$smtp_server", "mail.example"}},
+       "-pass $pass -host $smtp_server",
+       "-pass \"se cret$smtp_server\" -host mail.example"},
+      {{{"$domain", "$userid"}, {"$userid", "joe"}}, "-d $domain -u $userid", "-d $userid -u joe"},
+      {{{"$email", "$use_full_email"}, {"$use_full_email", "true"}}, "x $email", "x $use_full_email"},
+      // Nor does a name form across one: the empty domain leaves "$pass" of two halves.
+      {{{"$domain", ""}, {"$pass", "P"}}, "$pa$domainss", "$pass"},
+      // The script's own variables keep being searched after they are inserted.
+      {{{"$a", "$smtp_server"}, {"$smtp_server", "mail.example"}}, "x $a", "x mail.example"},
+  });
 }
 
 TEST(ExpandCommands, KeepsTheNumberAndOrderOfTheCommands) {
