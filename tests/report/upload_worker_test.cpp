@@ -121,7 +121,7 @@ TEST_F(UploadWorkerTest, AStopEndsTheChildAndReportsAFailure) {
 }
 
 TEST_F(UploadWorkerTest, StopAndWaitLeavesNoWorkerAndNoChild) {
-  Start(kStandIn + " hang");
+  Start("hang");
   ASSERT_TRUE(WaitForChild());
   const std::shared_ptr<platform::ChildProcess> child = job_->childProcess.Load();
   EXPECT_TRUE(StopUploadAndWait(*job_, 10000));
@@ -132,7 +132,7 @@ TEST_F(UploadWorkerTest, StopAndWaitLeavesNoWorkerAndNoChild) {
 TEST_F(UploadWorkerTest, ALinkDetachedByItsWindowDropsTheWorkersReport) {
   auto window = std::make_unique<FakeUploadPage>();
   const auto link = std::make_shared<UploadPageLink>(*window);
-  job_ = StartUpload(link, {{"$conntest", kStandIn + " hang"}}, kPath);
+  job_ = StartUpload(link, {{"$conntest", kStandIn}, {"$userid", "hang"}}, kPath);
   ASSERT_NE(job_, nullptr);
   ASSERT_TRUE(WaitForChild());
   link->Detach();

@@ -143,7 +143,7 @@ TEST_F(RunPreparation, TheAccountBecomesTheVariablesOfTheRun) {
        "joe@d.example",
        "given@x.example",
        "",
-       "echo joe@d.example given@x.example "},
+       "echo joe@d.example given@x.example \"\""},  // an empty value stays a word of its own
       {"$email\n$rpt-smtp smtp.x.example\n" + commands,
        {"", "", "joe", "d.example", "pw", false},
        "joe",
