@@ -1,6 +1,7 @@
 // Fuzz target: the probe mode's option scan over command-line words made from the input
 // (one word per line, the first naming the case), and the reading of option numbers.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -58,10 +59,26 @@ void CheckOptions(const std::vector<std::string>& words) {
   if (const std::string* size = LastValue(words, "-size")) Require(options.size == ParseNumber(*size), "-size");
 }
 
-// A number written in decimal reads back as itself, whatever blanks come before it and
-// whatever non-digit follows it.
+// The number that `text` begins with, as its digits say, at the nearest limit of int32_t
+// when it lies beyond them.
+int32_t SaturatedNumber(std::string_view text) {
+  const size_t start = text.find_first_not_of(" \t\n\v\f\r");
+  if (start == std::string_view::npos) return 0;
+  text.remove_prefix(start);
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  text = text.substr(0, text.find_first_not_of("0123456789"));
+  text.remove_prefix(std::min(text.find_first_not_of('0'), text.size()));
+  if (text.size() > 10) return negative ? INT32_MIN : INT32_MAX;
+  const int64_t magnitude = text.empty() ? 0 : std::stoll(std::string(text));
+  return static_cast<int32_t>(std::clamp<int64_t>(negative ? -magnitude : magnitude, INT32_MIN, INT32_MAX));
+}
+
+// A number reads as its digits say, saturated; written in decimal it reads back as itself,
+// whatever blanks come before it and whatever non-digit follows it.
 void CheckNumbers(std::string_view text) {
   const int32_t value = ParseNumber(text);
+  Require(value == SaturatedNumber(text), "a number is its digits' value, saturated at the limits");
   const std::string written = std::to_string(value);
   Require(ParseNumber(written) == value, "a written number reads back");
   Require(ParseNumber(" \t\r\n" + written + "x" + std::string(text)) == value, "blanks before, text after");
