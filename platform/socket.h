@@ -75,4 +75,8 @@ class TcpListener {
   int port_ = 0;
 };
 
+/// Makes the sockets library ready for the process; false when it cannot start. POSIX has
+/// nothing to start.
+bool StartSockets();
+
 }  // namespace platform

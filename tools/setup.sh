@@ -10,6 +10,11 @@ mode=${1:-run}
 [ $# -gt 0 ] && shift
 
 build_packages=(g++ cmake ninja-build libgtest-dev)
+# The wizard: Qt 6 Widgets and Svg (the offscreen platform the tests use comes with
+# libqt6gui6) and a font the windows are measured by; on a desktop the X11 and Wayland
+# platforms.
+ui_packages=(qt6-base-dev qt6-svg-dev fonts-dejavu-core)
+desktop_packages=(qt6-qpa-plugins qt6-wayland)
 # The servers and console tools the tests run against, all on 127.0.0.1, gsettings with
 # GNOME's proxy schema for the desktop proxy settings, and xdg-utils for the desktop's
 # default browser and mail client.
@@ -34,7 +39,7 @@ install_missing() {
 jobs=$(nproc)
 case "$mode" in
   run)
-    install_missing "${build_packages[@]}"
+    install_missing "${build_packages[@]}" "${ui_packages[@]}" "${desktop_packages[@]}"
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV3_TESTS=OFF
     cmake --build build -j "$jobs"
     exec build/qv3nd "$@"
@@ -43,7 +48,7 @@ case "$mode" in
     # postfix installs without a system-wide mail setup: the tests run it from their own folders.
     installed postfix ||
       echo "postfix postfix/main_mailer_type select No configuration" | as_root debconf-set-selections
-    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    install_missing "${build_packages[@]}" "${ui_packages[@]}" "${test_packages[@]}"
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV3_WERROR=ON -DQV3_SANITIZE=ON
     cmake --build build-asan -j "$jobs"
     ctest --test-dir build-asan -j "$jobs" --output-on-failure

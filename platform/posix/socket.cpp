@@ -219,4 +219,6 @@ void TcpListener::Close() {
   }
 }
 
+bool StartSockets() { return true; }
+
 }  // namespace platform

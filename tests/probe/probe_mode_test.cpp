@@ -5,6 +5,7 @@
 
 #include "probe/case_table.h"
 #include "probe/result_codes.h"
+#include "tests/support/environment.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -113,7 +114,15 @@ TEST(FormatResultBlock, LabelsTheCodeInBig5) {
             "Receive Speed.: 0.00 KB/sec (0 bytes in 0.000 sec.)\r\n");
 }
 
+// Without a display the wizard that starts ends at once with status 2, as a build without one does.
+struct NoDisplay {
+  ScopedEnvironment x11{"DISPLAY", std::nullopt};
+  ScopedEnvironment wayland{"WAYLAND_DISPLAY", std::nullopt};
+  ScopedEnvironment platform{"QT_QPA_PLATFORM", std::nullopt};
+};
+
 TEST(ProbeModeProgram, TooFewWordsPrintTheUsageAndLeaveTheWizardToStart) {
+  const NoDisplay noDisplay;
   const ProgramRun run = RunQv3nd({"-case", "HTTP"});
   EXPECT_EQ(run.exitStatus, 2);
   EXPECT_EQ(run.output.rfind("Usage:\r\n  diveViziDovive -case [options]\r\n\r\n  options:\r\n", 0), 0u) << run.output;
@@ -122,6 +131,7 @@ TEST(ProbeModeProgram, TooFewWordsPrintTheUsageAndLeaveTheWizardToStart) {
 }
 
 TEST(ProbeModeProgram, UnknownCasesWriteNothingFromTheProbeMode) {
+  const NoDisplay noDisplay;
   for (const char* word : {"smtp", "SMT", "ZZZ"}) {
     const ProgramRun run = RunQv3nd({"-case", word, "-host", "h"});
     EXPECT_EQ(run.exitStatus, 2);

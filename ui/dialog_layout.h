@@ -1,0 +1,79 @@
+// The pages' geometry from their templates: positions and sizes in dialog units, turned into
+// pixels by the dialog font (x and width × its average character width ÷ 4, y and height ×
+// its character height ÷ 8), with the desktop's default font at 9 points as the dialog font.
+// A page with a sizing border keeps every control at its place relative to its edges as
+// the window grows; the log and result boxes grow with it.
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+/// The font of every page: the desktop's default user-interface font at 9 points.
+QFont DialogFont();
+
+/// Dialog units of one font.
+class DialogUnits {
+ public:
+  explicit DialogUnits(const QFont& font);
+
+  /// The average character width and the character height in pixels.
+  int baseWidth() const { return baseWidth_; }
+  int baseHeight() const { return baseHeight_; }
+
+  QRect ToPixels(const QRect& units) const;
+  QSize ToPixels(const QSize& units) const;
+
+ private:
+  int baseWidth_;
+  int baseHeight_;
+};
+
+/// How a control follows its window's size: by default it keeps its distance to the left and
+/// top edges; kRight and kBottom keep it to the right and bottom edges instead, kGrow keeps
+/// both (the control grows).
+enum Anchor : unsigned {
+  kTopLeft = 0,
+  kRight = 1,
+  kBottom = 2,
+  kGrowWidth = 4,
+  kGrowHeight = 8,
+  kGrow = kGrowWidth | kGrowHeight,
+};
+
+/// Places the controls of one window at their template positions and keeps them there as
+/// the window's size changes. The window's template size is its smallest size.
+class DialogLayout : public QObject {
+ public:
+  /// Sets `window`'s font to DialogFont() and its size to `templateSize` (dialog units).
+  DialogLayout(QWidget& window, QSize templateSize);
+
+  /// Places `control` (a child of the window) at `units` (x, y, width, height in dialog
+  /// units). Controls that take the focus get it in the order they are placed in (the
+  /// template's order).
+  void Place(QWidget* control, const QRect& units, unsigned anchor = kTopLeft);
+
+  const DialogUnits& units() const { return units_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Item {
+    QPointer<QWidget> control;
+    QRect pixels;  // at the template size
+    unsigned anchor;
+  };
+  void Arrange();
+
+  QWidget& window_;
+  DialogUnits units_;
+  QSize baseSize_;
+  QList<Item> items_;
+  QPointer<QWidget> lastFocusable_;
+};

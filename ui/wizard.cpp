@@ -1,0 +1,42 @@
+#include "ui/wizard.h"
+
+#include <QApplication>
+#include <cstdio>
+
+#include "script/zentrik_app.h"
+#include "texts/string_table.h"
+#include "ui/about_box.h"
+#include "ui/display_check.h"
+#include "ui/message_box.h"
+#include "ui/page_loop.h"
+#include "ui/prompt_page.h"
+#include "ui/setup_page.h"
+#include "ui/upload_page.h"
+#include "ui/wizard_app.h"
+#include "ui/wizard_icon.h"
+
+int RunWizard(int argc, char** argv) {
+  if (const auto missing = MissingDisplay()) {
+    std::fprintf(stderr, "%s\n", missing->c_str());
+    return 2;
+  }
+  EndQuietlyOnFatalErrors();
+  QApplication application(argc, argv);
+  QApplication::setWindowIcon(ApplicationIcon());
+
+  CZentrik_App app;
+  WizardApp wizard{app, StringText(102)};
+  CZentrik_Splash splash;
+  splash.exec();
+
+  CZentrik_Setup setup(wizard);
+  CZentrik_Prompt prompt(wizard);
+  CZentrik_Upload upload(wizard);
+  wizard.promptPage = &prompt;
+  wizard.uploadPage = &upload;
+  RunPageLoop(setup, prompt, upload, [&] {
+    ShowMessage(nullptr, wizard.captionText, "A window of the wizard could not be created; the program ends.",
+                MessageIcon::kError);
+  });
+  return 0;
+}
