@@ -1,9 +1,13 @@
 // RunJob: the record that the test-run page, the run thread and the current command's worker
 // share. Each run has a record of its own, held by all three, so a thread that outlives its
-// run or its page still finds it.
+// run or its page still finds it. Its flags are atomic; a side that changes one wakes the
+// others (Wake), and a side that waits for one looks again after 10 ms at the latest, so a
+// flag set without a wake is still seen.
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -38,7 +42,8 @@ struct RunJob {
   /// page's Exit, Esc and close box mean "stop" (set `stopRequested`), never "leave".
   std::atomic<bool> runActive{false};
   /// The user asked to stop. Seen by the run at any moment, also between two commands:
-  /// the run then starts no further command and ends Interrupted, its log kept.
+  /// the run then starts no further command and ends Interrupted, its log kept. Set it
+  /// with RequestStop, which the run sees at once.
   std::atomic<bool> stopRequested{false};
   /// The current child's output has reached its end.
   std::atomic<bool> outputEnded{false};
@@ -55,4 +60,28 @@ struct RunJob {
   int textLength = 0;
   /// The run thread, the workers and their children (StopTestRunAndWait).
   std::shared_ptr<WorkGroup> work = std::make_shared<WorkGroup>();
+
+  /// Sets `stopRequested` and wakes the run.
+  void RequestStop() {
+    stopRequested.store(true);
+    Wake();
+  }
+
+  /// Wakes every side waiting in WaitUntil, after a change of a flag.
+  void Wake() {
+    // Taking the lock orders the change before a waiter's next look, so no wake is lost.
+    { std::lock_guard<std::mutex> lock(wakeMutex_); }
+    woken_.notify_all();
+  }
+
+  /// Returns once `done()` holds, after a Wake, or after 10 ms at the latest.
+  template <typename Done>
+  void WaitUntil(Done done) {
+    std::unique_lock<std::mutex> lock(wakeMutex_);
+    woken_.wait_for(lock, std::chrono::milliseconds(10), done);
+  }
+
+ private:
+  std::mutex wakeMutex_;
+  std::condition_variable woken_;
 };

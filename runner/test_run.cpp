@@ -1,11 +1,11 @@
-// The run thread and the per-command worker. They meet only through the run's RunJob: its
-// flags are polled every 10 ms, and `outputReady` hands `text` from one to the other.
+// The run thread and the per-command worker. They meet only through the run's RunJob: each
+// wakes the other as soon as it has changed a flag, and `outputReady` hands `text` from one
+// to the other.
 #include "runner/test_run.h"
 
 #include <cstring>
 #include <optional>
 
-#include "platform/clock.h"
 #include "runner/command_display.h"
 #include "runner/console_pipe.h"
 #include "runner/machine_description.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kPollMillis = 10;
 constexpr const char* kSeparator = "\r\n--****--\r\n";
 
 // Passes the worker's chunks to the log, one append each, until the command is no longer
@@ -25,13 +24,19 @@ bool RelayOutput(RunJob& job, RunPage& page) {
   while (job.commandRunning.load()) {
     if (job.stopRequested.load()) {
       job.commandRunning.store(false);
+      job.Wake();
       stopped = true;
     } else if (job.outputReady.load(std::memory_order_acquire)) {
       const std::string chunk(job.text, static_cast<size_t>(job.textLength));
       job.outputReady.store(false, std::memory_order_release);
+      job.Wake();  // the worker reads on while the chunk goes to the log
       page.AppendToLog(chunk);
+    } else {
+      job.WaitUntil([&] {
+        return !job.commandRunning.load() || job.stopRequested.load() ||
+               job.outputReady.load(std::memory_order_acquire);
+      });
     }
-    platform::SleepMillis(kPollMillis);
   }
   return stopped;
 }
@@ -103,7 +108,7 @@ std::shared_ptr<RunJob> StartTestRun(const CZentrik_App& app, std::shared_ptr<Ru
 }
 
 bool StopTestRunAndWait(RunJob& job, uint32_t millis) {
-  job.stopRequested.store(true);
+  job.RequestStop();
   // The run thread ends the current child itself; ending every child here also reaches one
   // that closed its output and went on running.
   job.work->TerminateChildren();
@@ -157,6 +162,7 @@ void RunCommandThread(std::shared_ptr<RunJob> shared) {
   job.work->Adopt(pipe.process);
   if (!job.commandRunning.load() || pipe.Create(job.text) != 0) {
     job.commandRunning.store(false);
+    job.Wake();
     return;
   }
   while (job.commandRunning.load()) {
@@ -167,10 +173,12 @@ void RunCommandThread(std::shared_ptr<RunJob> shared) {
     }
     job.textLength = got;
     job.outputReady.store(true, std::memory_order_release);
+    job.Wake();
     while (job.outputReady.load(std::memory_order_acquire) && job.commandRunning.load()) {
-      platform::SleepMillis(kPollMillis);
+      job.WaitUntil([&] { return !job.outputReady.load(std::memory_order_acquire) || !job.commandRunning.load(); });
     }
   }
   pipe.Close();
   job.commandRunning.store(false);
+  job.Wake();
 }
