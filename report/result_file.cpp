@@ -48,3 +48,12 @@ int WriteResultFile(const std::string& path, std::string_view text,
   file.close();  // flushes; a full disk shows here at the latest
   return file ? 1 : 0;
 }
+
+std::string ResultFileText(std::string_view log) {
+  std::string text;
+  text.reserve(log.size());
+  for (size_t i = 0; i < log.size(); ++i) {
+    if (log[i] != '\r' || i + 1 == log.size() || log[i + 1] != '\n') text += log[i];
+  }
+  return text;
+}

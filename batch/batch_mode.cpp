@@ -1,0 +1,146 @@
+// The batch mode's dialogue: the password, the setup page's preparation, the consent to a
+// fetched script's foreign commands, the run, the result file and the upload, each ending
+// the mode with its status when it fails or a stop comes.
+#include "batch/batch_mode.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "batch/batch_options.h"
+#include "batch/batch_preparation.h"
+#include "batch/batch_run_page.h"
+#include "batch/batch_upload_page.h"
+#include "platform/clock.h"
+#include "platform/signals.h"
+#include "platform/terminal.h"
+#include "report/result_file.h"
+#include "report/upload_job.h"
+#include "runner/command_consent.h"
+#include "runner/process_texts.h"
+#include "runner/test_run.h"
+#include "script/zentrik_app.h"
+#include "texts/string_table.h"
+
+using platform::StandardStream;
+
+namespace {
+
+constexpr uint32_t kPollMillis = 10;
+
+void Say(const std::string& line) { platform::WriteStandard(StandardStream::kError, line + "\n"); }
+
+int Interrupted(const char* what) {
+  Say(std::string("qv3nd: ") + what + " was interrupted; no result file was written");
+  return kBatchInterrupted;
+}
+
+// The password: QV3ND_PASS, else what the user types at a prompt on the terminal, else none,
+// so that the script's $pass fills it. It never shows anywhere.
+std::string Password() {
+  if (const char* given = std::getenv("QV3ND_PASS")) return given;
+  if (!platform::IsTerminal(StandardStream::kInput)) return {};
+  return platform::ReadHiddenLine("Password: ").value_or("");
+}
+
+// Without -allow-foreign, a fetched script's commands that need consent are left out, and
+// one line names them.
+void LeaveOutForeignCommands(CZentrik_App& app) {
+  const std::vector<std::string> lines = ConsentQuestionLines(app);
+  if (lines.empty()) return;
+  std::string listed;
+  for (const std::string& line : lines) listed += (listed.empty() ? "" : "; ") + line;
+  Say("qv3nd: left out of the fetched script (run with -allow-foreign to run them): " + listed);
+  LeaveOutForeign(app);
+}
+
+enum class RunEnd { kFinished, kNotFinished, kSignalled, kOutputClosed };
+
+// Runs the commands with the log on standard output, until they have ended or a signal or
+// the output's reader stops them; `log` receives the log.
+RunEnd RunCommands(const CZentrik_App& app, std::string& log) {
+  std::optional<ProgressLine> progress;
+  // Beside a log on the same terminal the line would break into the log's lines.
+  if (platform::IsTerminal(StandardStream::kError) && !platform::IsTerminal(StandardStream::kOutput)) {
+    progress.emplace(app.commands.size(), platform::TerminalColumns(StandardStream::kError));
+  }
+  const auto page = std::make_shared<BatchRunPage>(std::move(progress));
+  const std::shared_ptr<RunJob> job = StartTestRun(app, page);
+  if (job == nullptr) {
+    Say(StringText(118));
+    return RunEnd::kNotFinished;
+  }
+  while (page->end() == BatchRunPage::End::kNone) {
+    if (platform::StopRequestedBySignal() || page->outputClosed()) job->stopRequested.store(true);
+    platform::SleepMillis(kPollMillis);
+  }
+  log = page->log();
+  if (platform::StopRequestedBySignal()) return RunEnd::kSignalled;
+  if (page->outputClosed()) return RunEnd::kOutputClosed;
+  return page->end() == BatchRunPage::End::kFinished ? RunEnd::kFinished : RunEnd::kNotFinished;
+}
+
+// Mails the result file through the upload worker and prints its outcome.
+int Upload(const CZentrik_App& app, const std::string& outputPath) {
+  const auto page = std::make_shared<BatchUploadPage>();
+  const std::shared_ptr<UploadJob> job = StartUpload(page, app.variables, outputPath);
+  if (job == nullptr) {
+    Say(StringText(127));
+    return kBatchFailed;
+  }
+  std::optional<BatchUploadPage::Outcome> outcome;
+  bool stopped = false;
+  while (!(outcome = page->outcome())) {
+    if (!stopped && platform::StopRequestedBySignal()) stopped = StopUpload(job.get());
+    platform::SleepMillis(kPollMillis);
+  }
+  if (platform::StopRequestedBySignal()) return Interrupted("the upload");
+  Say(outcome->succeeded ? StringText(131) : outcome->message);
+  return outcome->succeeded ? kBatchFinished : kBatchFailed;
+}
+
+int RunBatch(const BatchOptions& options) {
+  const std::string password = Password();
+  if (platform::StopRequestedBySignal()) return Interrupted("the preparation");
+  CZentrik_App app;
+  if (const std::optional<std::string> failure = PrepareBatchRun(app, options, password)) {
+    Say(*failure);
+    return kBatchRefused;
+  }
+  if (!options.allowForeign) LeaveOutForeignCommands(app);
+  if (app.commands.empty()) {
+    Say(StringText(114));
+    return kBatchRefused;
+  }
+  if (platform::StopRequestedBySignal()) return Interrupted("the preparation");
+  std::string log;
+  switch (RunCommands(app, log)) {
+    case RunEnd::kSignalled:
+      return Interrupted("the run");
+    case RunEnd::kOutputClosed:
+      return kBatchInterrupted;
+    case RunEnd::kNotFinished:
+      Say("qv3nd: the run did not finish, no command could be started; no result file was written");
+      return kBatchFailed;
+    case RunEnd::kFinished:
+      break;
+  }
+  const std::string outputPath = OutputPath();
+  if (WriteResultFile(outputPath, ResultFileText(log), app.variables) == 0) {
+    Say(std::string(StringText(116)) + " '" + outputPath + "'");
+    return kBatchFailed;
+  }
+  return options.upload ? Upload(app, outputPath) : kBatchFinished;
+}
+
+}  // namespace
+
+std::optional<int> RunBatchCommandLine(const std::vector<std::string>& words) {
+  if (!IsBatchCommandLine(words)) return std::nullopt;
+  const std::optional<BatchOptions> options = ReadBatchOptions(words);
+  if (!options) {
+    platform::WriteStandard(StandardStream::kError, BatchUsage());
+    return kBatchRefused;
+  }
+  platform::CatchStopSignals();
+  return RunBatch(*options);
+}

@@ -1,0 +1,14 @@
+// The setup page's "Run Test" preparation for a batch run, its fields taken from the options.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "batch/batch_options.h"
+
+class CZentrik_App;
+
+/// Prepares `app` for the run as the setup page does with the options as its fields and
+/// `password` as its password field; OutputPath then names the result file. The text of the
+/// failure, when the preparation refuses the run.
+std::optional<std::string> PrepareBatchRun(CZentrik_App& app, const BatchOptions& options, const std::string& password);

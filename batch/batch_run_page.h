@@ -1,0 +1,37 @@
+// The test-run page of a batch run: the log goes to standard output as it arrives, and is
+// kept for the result file; the run's end is noted for the batch mode to wait on.
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "batch/progress_line.h"
+#include "runner/run_page.h"
+
+class BatchRunPage final : public RunPage {
+ public:
+  enum class End { kNone, kFinished, kInterrupted };
+
+  /// With a progress line, standard error shows which command runs.
+  explicit BatchRunPage(std::optional<ProgressLine> progress);
+
+  void AppendToLog(std::string_view text) override;
+  void SetStatusLine(std::string_view text) override;
+  void EnableControl(int, bool) override {}
+  void ShowControl(int, bool) override {}
+  void SetCaption(int, std::string_view) override {}
+
+  End end() const;
+  /// Standard output could not take the log any more: its reader has gone.
+  bool outputClosed() const;
+  /// The whole log so far, as the log window would hold it.
+  std::string log() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::optional<ProgressLine> progress_;
+  std::string log_;
+  End end_ = End::kNone;
+  bool outputClosed_ = false;
+};
