@@ -42,14 +42,14 @@ std::string Password() {
   return platform::ReadHiddenLine("Password: ").value_or("");
 }
 
-// Without -allow-foreign, a fetched script's commands that need consent are left out, and
-// one line names them.
+// Without -allow-foreign, a fetched script's commands that need consent are left out and its
+// report settings get their built-in values back; one line names what was dropped.
 void LeaveOutForeignCommands(CZentrik_App& app) {
   const std::vector<std::string> lines = ConsentQuestionLines(app);
   if (lines.empty()) return;
   std::string listed;
   for (const std::string& line : lines) listed += (listed.empty() ? "" : "; ") + line;
-  Say("qv3nd: left out of the fetched script (run with -allow-foreign to run them): " + listed);
+  Say("qv3nd: without -allow-foreign, left out of the fetched script or replaced by the built-in values: " + listed);
   LeaveOutForeign(app);
 }
 

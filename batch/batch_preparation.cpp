@@ -4,11 +4,16 @@
 #include "runner/run_preparation.h"
 #include "script/zentrik_app.h"
 
-std::optional<std::string> PrepareBatchRun(CZentrik_App& app, const BatchOptions& options, const std::string& password) {
+std::optional<std::string> PrepareBatchRun(CZentrik_App& app, const BatchOptions& options,
+                                           const std::string& password) {
   StartSetup(app);
   app.WriteDefaultScript();
-  SetupFields fields{options.out.value_or(""), options.script.value_or(""), options.user.value_or(""),
-                     options.domain.value_or(""),  password, options.fullEmail};
+  SetupFields fields{options.out.value_or(""),
+                     options.script.value_or(""),
+                     options.user.value_or(""),
+                     options.domain.value_or(""),
+                     password,
+                     options.fullEmail};
   const ScriptSource source = ChooseScriptSource(app, fields.scriptPath);
   // As on the setup page, a fetch that brings nothing leaves the script at the script path
   // to run; here the user is told so.

@@ -30,7 +30,8 @@ BatchRunPage::End BatchRunPage::end() const {
 
 bool BatchRunPage::outputClosed() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return outputClosed_;
+  // A silent command must not keep the run going for a reader that has gone.
+  return outputClosed_ || platform::ReaderHasGone(StandardStream::kOutput);
 }
 
 std::string BatchRunPage::log() const {

@@ -20,6 +20,10 @@ int TerminalColumns(StandardStream stream);
 /// when the stream is closed or the write fails (the reader of a pipe has gone).
 bool WriteStandard(StandardStream stream, std::string_view bytes);
 
+/// Whether `stream` is a pipe whose reader has gone, so that the next write would fail;
+/// told without writing.
+bool ReaderHasGone(StandardStream stream);
+
 /// Shows `prompt` on standard error and reads one line from standard input, a terminal,
 /// with its echo off; the echo comes back afterwards, and the line end the user typed is
 /// echoed as a new line. The line without its line end, or none when the input ended or

@@ -1,6 +1,7 @@
 // The standard streams on POSIX: isatty, write(2) and the terminal's echo flag.
 #include "platform/terminal.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -43,6 +44,13 @@ bool WriteStandard(StandardStream stream, std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(written));
   }
   return true;
+}
+
+// The write end of a pipe polls as an error once its read end is closed.
+bool ReaderHasGone(StandardStream stream) {
+  struct pollfd end {};
+  end.fd = DescriptorOf(stream);
+  return poll(&end, 1, 0) == 1 && (end.revents & POLLERR) != 0;
 }
 
 std::optional<std::string> ReadHiddenLine(std::string_view prompt) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -14,7 +15,11 @@ std::string Quoted(const std::string& word) {
 
 }  // namespace
 
-const char* Qv3ndPath() { return QV3ND_PATH; }
+// The built program, or the one QV3ND_UNDER_TEST names (an installed package's).
+const char* Qv3ndPath() {
+  const char* underTest = std::getenv("QV3ND_UNDER_TEST");
+  return underTest != nullptr && *underTest != '\0' ? underTest : QV3ND_PATH;
+}
 
 ProgramRun RunQv3nd(const std::vector<std::string>& words) {
   std::string command = Quoted(Qv3ndPath());

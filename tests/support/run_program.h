@@ -11,5 +11,5 @@ struct ProgramRun {
 
 /// Runs the built qv3nd with `words` after its path.
 ProgramRun RunQv3nd(const std::vector<std::string>& words);
-/// The path of the built qv3nd.
+/// The path of the built qv3nd, or of the program that QV3ND_UNDER_TEST names.
 const char* Qv3ndPath();

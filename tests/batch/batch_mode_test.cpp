@@ -1,0 +1,202 @@
+// The batch mode as a user runs it: the program started with "-batch" in a folder of its
+// own, against the real servers the tests start; its statuses, its standard output and
+// error, the result file and the mail that reaches the mailbox.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "batch/batch_options.h"
+#include "platform/clock.h"
+#include "probe/result_codes.h"
+#include "report/result_file.h"
+#include "tests/batch/batch_process.h"
+#include "tests/support/environment.h"
+#include "tests/support/mail_servers.h"
+#include "tests/support/nginx_server.h"
+#include "tests/support/temp_dir.h"
+#include "texts/string_table.h"
+
+namespace {
+
+// A command that runs until it is ended, found again by its argument; the process id keeps
+// tests that run at the same time apart.
+std::string SleepArgument() { return "30." + std::to_string(getpid()); }
+
+std::string WithoutCr(const std::string& text) {
+  std::string kept;
+  for (const char c : text) {
+    if (c != '\r') kept += c;
+  }
+  return kept;
+}
+
+// The result file's body as WriteResultFile makes it of the log: CR LF line ends, then the
+// closing lines.
+std::string ResultFileBody(const std::string& log) {
+  std::string body;
+  for (const char c : ResultFileText(log)) body += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return body + "\r\n\r\n.\r\n";
+}
+
+class BatchMode : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) const { return dir / name; }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
+
+  ScopedProxy noProxy{std::nullopt};  // a configured proxy would add commands aimed elsewhere
+  TempDir dir;
+};
+
+class BatchModeWithServers : public BatchMode {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(mail.started()) << mail.Failure();
+    ASSERT_TRUE(web.started()) << web.errorLog();
+    WriteFileBytes(web.root() + "/index.html", "<html>qv3</html>\n");
+    std::filesystem::create_directories(web.root() + "/qv3nd");
+    WriteFileBytes(web.root() + "/qv3nd/download", std::string(40000, 'd'));
+  }
+
+  std::string WebPort() const { return std::to_string(web.port()); }
+
+  MailServers mail;
+  NginxServer web;
+};
+
+TEST_F(BatchModeWithServers, RunsTheScriptIntoTheLogTheResultFileAndTheMail) {
+  WriteFileBytes(Path("mail.conf"), std::string("$userid ") + MailServers::kUser + "\n$domain " + MailServers::kDomain +
+                                        "\n$email \n$rpt-smtp 127.0.0.1 -port " + std::to_string(mail.smtpPort()) +
+                                        "\n$rpt-email " + MailServers::Address() +
+                                        "\nRUN echo batch-run-marker\n"
+                                        "HTTP -host 127.0.0.1 -port " +
+                                        WebPort() + "\nSMTP -host 127.0.0.1 -port " + std::to_string(mail.smtpPort()) +
+                                        "\nPOP3 -host 127.0.0.1 -port " + std::to_string(mail.pop3Port()) +
+                                        "\nIMAP -host 127.0.0.1 -port " + std::to_string(mail.imapPort()) +
+                                        "\nTRTR -host 127.0.0.1 -port " + WebPort() + " -size 30000\n");
+  BatchProcess run({"-batch", "-script", "mail.conf", "-out", "result.out", "-upload"}, dir.path(),
+                   {{"QV3ND_PASS", MailServers::kPassword}});
+  ASSERT_EQ(run.Wait(), 0) << run.errors() << run.output();
+  EXPECT_EQ(run.errors(), std::string(StringText(131)) + "\n");
+  const std::string log = run.output();
+  EXPECT_TRUE(log.starts_with(StringText(120))) << log;
+  for (const char* shown : {"start testingecho batch-run-marker\r\n \r\nbatch-run-marker\n",
+                            "start testingqv3nd -case HTTP -host 127.0.0.1", "-case SMTP -user tester -pass ********* ",
+                            "-case POP3 -user tester -pass *********", "-case IMAP", "-case TRTR"}) {
+    EXPECT_NE(log.find(shown), std::string::npos) << shown << "\n" << log;
+  }
+  EXPECT_NE(log.find("KB/sec (30000 bytes in "), std::string::npos) << log;
+  EXPECT_NE(log.find(std::string(kResultLabel) + "0\r\r\n"), std::string::npos) << log;
+
+  // The password came from the environment and shows nowhere.
+  const std::string file = ReadFileBytes(Path("result.out"));
+  for (const std::string& text : {log, run.errors(), file}) {
+    EXPECT_EQ(text.find(MailServers::kPassword), std::string::npos);
+  }
+  const size_t headersEnd = file.find("\r\n\r\n");
+  ASSERT_NE(headersEnd, std::string::npos) << file;
+  EXPECT_TRUE(file.starts_with("From: \"tester\" <tester@qv3.test>\r\nSubject: [QV3ND] log of tester@qv3.test\r\n"));
+  EXPECT_EQ(file.substr(headersEnd + 4), ResultFileBody(log));
+
+  // The SMTP probe's test mail and the report; the report holds the log as dovecot stores it.
+  const std::vector<std::string> messages = mail.WaitForMessages(2);
+  std::string report;
+  for (const std::string& message : messages) {
+    if (message.find("\nSubject: [QV3ND] log of ") != std::string::npos) report = message;
+  }
+  ASSERT_FALSE(report.empty()) << mail.Failure();
+  EXPECT_EQ(report.substr(report.find("\n\n") + 2), WithoutCr(log) + "\n\n");
+}
+
+TEST_F(BatchModeWithServers, AFetchedScriptsForeignCommandsRunOnlyWhenAllowed) {
+  WriteFileBytes(web.root() + "/qv3nd/remote.conf",
+                 "$userid joe\n$domain mail.test\n$pass pw\n"
+                 "RUN echo foreign-marker\nHTTP -host 127.0.0.1 -port " +
+                     WebPort() + "\n");
+  const std::string address = "http://127.0.0.1:" + WebPort() + "/qv3nd/remote.conf";
+  for (const bool allowed : {false, true}) {
+    SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+    std::vector<std::string> words{"-batch", "-script", address, "-out", "result.out"};
+    if (allowed) words.push_back("-allow-foreign");
+    BatchProcess run(words, dir.path(), {{"QV3ND_PASS", std::nullopt}});
+    ASSERT_EQ(run.Wait(), 0) << run.errors();
+    const std::string log = run.output();
+    const std::string errors = run.errors();
+    EXPECT_NE(log.find("start testingqv3nd -case HTTP"), std::string::npos) << log;
+    EXPECT_EQ(log.find("foreign-marker") != std::string::npos, allowed) << log;
+    if (allowed) {
+      EXPECT_EQ(errors, "");
+    } else {
+      EXPECT_TRUE(errors.starts_with("qv3nd: ")) << errors;
+      EXPECT_NE(errors.find("echo foreign-marker"), std::string::npos) << errors;
+      EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+    EXPECT_TRUE(Exists("result.out"));
+  }
+}
+
+TEST_F(BatchMode, RefusesARunThatCannotBePreparedAndRunsNothing) {
+  const std::string ran = "RUN touch ran\n";
+  const struct {
+    const char* name;
+    std::string script;  // none for a script that does not exist
+    std::vector<std::string> words;
+    std::string errors;
+  } cases[] = {
+      {"no script", "", {"-script", "missing.conf"}, std::string(StringText(111)) + " 'missing.conf'\n"},
+      {"no account", "$domain d.test\n$pass pw\n" + ran, {}, std::string(StringText(112)) + "\n"},
+      {"no domain", "$userid joe\n$pass pw\n" + ran, {"-user", "joe"}, std::string(StringText(112)) + "\n"},
+      {"no password", "$userid joe\n$domain d.test\n" + ran, {}, std::string(StringText(113)) + "\n"},
+      {"no commands", "$userid joe\n$domain d.test\n$pass pw\n", {}, std::string(StringText(114)) + "\n"},
+      {"unknown word", "", {"-pass", "pw"}, BatchUsage()},
+      {"option without its value", "", {"-out"}, BatchUsage()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.script.empty()) WriteFileBytes(Path("test.conf"), c.script);
+    std::vector<std::string> words{"-batch", "-script", "test.conf"};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    BatchProcess run(words, dir.path(), {{"QV3ND_PASS", std::nullopt}});
+    EXPECT_EQ(run.Wait(), 2);
+    EXPECT_EQ(run.errors(), c.errors);
+    EXPECT_EQ(run.output(), "");
+    EXPECT_FALSE(Exists("ran"));
+    EXPECT_FALSE(Exists("qv3diag.out"));
+    std::filesystem::remove(Path("test.conf"));
+  }
+}
+
+TEST_F(BatchMode, ASignalStopsTheRunningCommandAtOnceAndWritesNoResultFile) {
+  WriteFileBytes(Path("slow.conf"),
+                 "$userid joe\n$domain d.test\n$pass pw\nRUN sleep " + SleepArgument() + "\nRUN echo never-reached\n");
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+    BatchProcess run({"-batch", "-script", "slow.conf"}, dir.path());
+    ASSERT_TRUE(run.WaitForOutput("start testingsleep")) << run.output() << run.errors();
+    ASSERT_TRUE(ProcessWithArgumentRuns(SleepArgument()));
+    const uint32_t signalled = platform::TickCount();
+    run.Signal(signal);
+    EXPECT_EQ(run.Wait(), 130);
+    EXPECT_LT(platform::TickCount() - signalled, 1000u);
+    EXPECT_EQ(run.errors(), "qv3nd: the run was interrupted; no result file was written\n");
+    EXPECT_EQ(run.output().find("never-reached"), std::string::npos);
+    EXPECT_FALSE(ProcessWithArgumentRuns(SleepArgument()));
+    EXPECT_FALSE(Exists("qv3diag.out"));
+  }
+}
+
+TEST_F(BatchMode, AClosedOutputStopsTheRunQuietly) {
+  WriteFileBytes(Path("slow.conf"), "$userid joe\n$domain d.test\n$pass pw\nRUN sleep " + SleepArgument() + "\n");
+  // Closed while the command runs, silent: the run does not wait for its next output.
+  BatchProcess run({"-batch", "-script", "slow.conf"}, dir.path(), {}, "start testingsleep " + SleepArgument());
+  EXPECT_EQ(run.Wait(10000), 130);  // not ended by SIGPIPE
+  EXPECT_EQ(run.errors(), "");
+  EXPECT_FALSE(ProcessWithArgumentRuns(SleepArgument()));
+  EXPECT_FALSE(Exists("qv3diag.out"));
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The program under test started as a user starts it from a shell: its words, a working
+// folder, environment changes, standard input from /dev/null, standard output and standard
+// error read apart as they come. It can be signalled, and its standard output closed early.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+class BatchProcess {
+ public:
+  using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+  /// Starts the program with `words` after its path in `folder`, with `environment` set
+  /// (a variable without a value removed). With `closeOutputAfter`, standard output is closed
+  /// once it holds that text.
+  BatchProcess(const std::vector<std::string>& words, const std::string& folder, const Environment& environment = {},
+               std::optional<std::string> closeOutputAfter = std::nullopt);
+  /// Kills the program if it still runs.
+  ~BatchProcess();
+  BatchProcess(const BatchProcess&) = delete;
+  BatchProcess& operator=(const BatchProcess&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  /// Waits up to `millis` until standard output holds `text`.
+  bool WaitForOutput(const std::string& text, uint32_t millis = 30000) const;
+  void Signal(int signal) const;
+  /// Waits up to `millis` for the program to end; its exit status, or -1 when it was ended by
+  /// a signal or did not end in time (it is killed then).
+  int Wait(uint32_t millis = 120000);
+
+  std::string output() const;
+  std::string errors() const;
+
+ private:
+  void Collect(int fd, std::string& into, std::optional<std::string> closeAfter);
+
+  pid_t pid_ = -1;
+  mutable std::mutex mutex_;
+  std::string output_;
+  std::string errors_;
+  std::thread outputReader_;
+  std::thread errorReader_;
+};
+
+/// Whether a process whose command line contains `marker` (a word of it) is running.
+bool ProcessWithArgumentRuns(const std::string& marker);
