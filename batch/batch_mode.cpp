@@ -26,11 +26,13 @@ using platform::StandardStream;
 namespace {
 
 constexpr uint32_t kPollMillis = 10;
+// How long a stop may take to leave no thread or child of the run or upload behind.
+constexpr uint32_t kStopWaitMillis = 900;
 
 void Say(const std::string& line) { platform::WriteStandard(StandardStream::kError, line + "\n"); }
 
-int Interrupted(const char* what) {
-  Say(std::string("qv3nd: ") + what + " was interrupted; no result file was written");
+int Interrupted(const char* line) {
+  Say(line);
   return kBatchInterrupted;
 }
 
@@ -53,11 +55,11 @@ void LeaveOutForeignCommands(CZentrik_App& app) {
   LeaveOutForeign(app);
 }
 
-enum class RunEnd { kFinished, kNotFinished, kSignalled, kOutputClosed };
+enum class BatchRunEnd { kFinished, kNotFinished, kSignalled, kOutputClosed };
 
 // Runs the commands with the log on standard output, until they have ended or a signal or
 // the output's reader stops them; `log` receives the log.
-RunEnd RunCommands(const CZentrik_App& app, std::string& log) {
+BatchRunEnd RunCommands(const CZentrik_App& app, std::string& log) {
   std::optional<ProgressLine> progress;
   // Beside a log on the same terminal the line would break into the log's lines.
   if (platform::IsTerminal(StandardStream::kError) && !platform::IsTerminal(StandardStream::kOutput)) {
@@ -67,16 +69,17 @@ RunEnd RunCommands(const CZentrik_App& app, std::string& log) {
   const std::shared_ptr<RunJob> job = StartTestRun(app, page);
   if (job == nullptr) {
     Say(StringText(118));
-    return RunEnd::kNotFinished;
+    return BatchRunEnd::kNotFinished;
   }
-  while (page->end() == BatchRunPage::End::kNone) {
-    if (platform::StopRequestedBySignal() || page->outputClosed()) job->stopRequested.store(true);
+  while (job->runActive.load() && !platform::StopRequestedBySignal() && !page->outputClosed()) {
     platform::SleepMillis(kPollMillis);
   }
+  // Stops the run when it still lives, and in every case leaves no thread or child behind.
+  StopTestRunAndWait(*job, kStopWaitMillis);
   log = page->log();
-  if (platform::StopRequestedBySignal()) return RunEnd::kSignalled;
-  if (page->outputClosed()) return RunEnd::kOutputClosed;
-  return page->end() == BatchRunPage::End::kFinished ? RunEnd::kFinished : RunEnd::kNotFinished;
+  if (platform::StopRequestedBySignal()) return BatchRunEnd::kSignalled;
+  if (page->outputClosed()) return BatchRunEnd::kOutputClosed;
+  return page->end() == RunEnd::kFinished ? BatchRunEnd::kFinished : BatchRunEnd::kNotFinished;
 }
 
 // Mails the result file through the upload worker and prints its outcome.
@@ -87,20 +90,17 @@ int Upload(const CZentrik_App& app, const std::string& outputPath) {
     Say(StringText(127));
     return kBatchFailed;
   }
-  std::optional<BatchUploadPage::Outcome> outcome;
-  bool stopped = false;
-  while (!(outcome = page->outcome())) {
-    if (!stopped && platform::StopRequestedBySignal()) stopped = StopUpload(job.get());
-    platform::SleepMillis(kPollMillis);
-  }
-  if (platform::StopRequestedBySignal()) return Interrupted("the upload");
-  Say(outcome->succeeded ? StringText(131) : outcome->message);
-  return outcome->succeeded ? kBatchFinished : kBatchFailed;
+  while (!page->outcome() && !platform::StopRequestedBySignal()) platform::SleepMillis(kPollMillis);
+  StopUploadAndWait(*job, kStopWaitMillis);
+  if (platform::StopRequestedBySignal()) return Interrupted("qv3nd: the upload was interrupted");
+  const BatchUploadPage::Outcome outcome = *page->outcome();
+  Say(outcome.succeeded ? StringText(131) : outcome.message);
+  return outcome.succeeded ? kBatchFinished : kBatchFailed;
 }
 
 int RunBatch(const BatchOptions& options) {
   const std::string password = Password();
-  if (platform::StopRequestedBySignal()) return Interrupted("the preparation");
+  if (platform::StopRequestedBySignal()) return Interrupted("qv3nd: interrupted before the run");
   CZentrik_App app;
   if (const std::optional<std::string> failure = PrepareBatchRun(app, options, password)) {
     Say(*failure);
@@ -111,17 +111,17 @@ int RunBatch(const BatchOptions& options) {
     Say(StringText(114));
     return kBatchRefused;
   }
-  if (platform::StopRequestedBySignal()) return Interrupted("the preparation");
+  if (platform::StopRequestedBySignal()) return Interrupted("qv3nd: interrupted before the run");
   std::string log;
   switch (RunCommands(app, log)) {
-    case RunEnd::kSignalled:
-      return Interrupted("the run");
-    case RunEnd::kOutputClosed:
+    case BatchRunEnd::kSignalled:
+      return Interrupted("qv3nd: the run was interrupted; no result file was written");
+    case BatchRunEnd::kOutputClosed:
       return kBatchInterrupted;
-    case RunEnd::kNotFinished:
+    case BatchRunEnd::kNotFinished:
       Say("qv3nd: the run did not finish, no command could be started; no result file was written");
       return kBatchFailed;
-    case RunEnd::kFinished:
+    case BatchRunEnd::kFinished:
       break;
   }
   const std::string outputPath = OutputPath();

@@ -1,7 +1,6 @@
 #include "batch/batch_run_page.h"
 
 #include "platform/terminal.h"
-#include "texts/string_table.h"
 
 using platform::StandardStream;
 
@@ -14,16 +13,13 @@ void BatchRunPage::AppendToLog(std::string_view text) {
   if (progress_ && progress_->Note(text)) platform::WriteStandard(StandardStream::kError, progress_->Shown());
 }
 
-// The run ends by showing string 126 (finished) or 124 (interrupted) as its status.
-void BatchRunPage::SetStatusLine(std::string_view text) {
+void BatchRunPage::RunEnded(RunEnd end) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const End end = text == StringText(126) ? End::kFinished : text == StringText(124) ? End::kInterrupted : End::kNone;
-  if (end == End::kNone) return;
   if (progress_) platform::WriteStandard(StandardStream::kError, ProgressLine::Erased());
   end_ = end;
 }
 
-BatchRunPage::End BatchRunPage::end() const {
+std::optional<RunEnd> BatchRunPage::end() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return end_;
 }

@@ -11,18 +11,18 @@
 
 class BatchRunPage final : public RunPage {
  public:
-  enum class End { kNone, kFinished, kInterrupted };
-
   /// With a progress line, standard error shows which command runs.
   explicit BatchRunPage(std::optional<ProgressLine> progress);
 
   void AppendToLog(std::string_view text) override;
-  void SetStatusLine(std::string_view text) override;
+  void SetStatusLine(std::string_view) override {}
   void EnableControl(int, bool) override {}
   void ShowControl(int, bool) override {}
   void SetCaption(int, std::string_view) override {}
+  void RunEnded(RunEnd end) override;
 
-  End end() const;
+  /// How the run ended; none while it runs.
+  std::optional<RunEnd> end() const;
   /// Standard output could not take the log any more: its reader has gone.
   bool outputClosed() const;
   /// The whole log so far, as the log window would hold it.
@@ -32,6 +32,6 @@ class BatchRunPage final : public RunPage {
   mutable std::mutex mutex_;
   std::optional<ProgressLine> progress_;
   std::string log_;
-  End end_ = End::kNone;
+  std::optional<RunEnd> end_;
   bool outputClosed_ = false;
 };

@@ -18,6 +18,7 @@
 #include "tests/support/environment.h"
 #include "tests/support/mail_servers.h"
 #include "tests/support/nginx_server.h"
+#include "tests/support/scripted_server.h"
 #include "tests/support/temp_dir.h"
 #include "texts/string_table.h"
 
@@ -187,6 +188,27 @@ TEST_F(BatchMode, ASignalStopsTheRunningCommandAtOnceAndWritesNoResultFile) {
     EXPECT_FALSE(ProcessWithArgumentRuns(SleepArgument()));
     EXPECT_FALSE(Exists("qv3diag.out"));
   }
+}
+
+TEST_F(BatchMode, ASignalStopsTheUploadAtOnce) {
+  // A mail server that greets, takes HELO and then answers nothing more.
+  ScriptedServer server({Send("220 stalled\r\n"), ReadUntil("\r\n"), ReadUntil("")});
+  WriteFileBytes(Path("quick.conf"), "$userid joe\n$domain d.test\n$pass pw\n$rpt-smtp 127.0.0.1 -port " +
+                                         std::to_string(server.port()) + "\nRUN echo done\n");
+  const std::string result = Path("result.out");
+  BatchProcess run({"-batch", "-script", "quick.conf", "-out", result, "-upload"}, dir.path());
+  // The upload's child names the result file.
+  for (uint32_t waited = 0; !ProcessWithArgumentRuns(result) && waited < 30000; waited += 10) {
+    platform::SleepMillis(10);
+  }
+  ASSERT_TRUE(ProcessWithArgumentRuns(result)) << run.output() << run.errors();
+  platform::SleepMillis(200);
+  const uint32_t signalled = platform::TickCount();
+  run.Signal(SIGINT);
+  EXPECT_EQ(run.Wait(), 130);
+  EXPECT_LT(platform::TickCount() - signalled, 1000u);
+  EXPECT_EQ(run.errors(), "qv3nd: the upload was interrupted\n");
+  EXPECT_FALSE(ProcessWithArgumentRuns(result));
 }
 
 TEST_F(BatchMode, AClosedOutputStopsTheRunQuietly) {
