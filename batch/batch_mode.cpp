@@ -125,7 +125,7 @@ int RunBatch(const BatchOptions& options) {
       break;
   }
   const std::string outputPath = OutputPath();
-  if (WriteResultFile(outputPath, ResultFileText(log), app.variables) == 0) {
+  if (WriteResultFile(outputPath, WithoutCrBeforeLf(log), app.variables) == 0) {
     Say(std::string(StringText(116)) + " '" + outputPath + "'");
     return kBatchFailed;
   }

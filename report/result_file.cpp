@@ -49,7 +49,7 @@ int WriteResultFile(const std::string& path, std::string_view text,
   return file ? 1 : 0;
 }
 
-std::string ResultFileText(std::string_view log) {
+std::string WithoutCrBeforeLf(std::string_view log) {
   std::string text;
   text.reserve(log.size());
   for (size_t i = 0; i < log.size(); ++i) {

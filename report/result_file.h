@@ -16,6 +16,7 @@
 int WriteResultFile(const std::string& path, std::string_view text,
                     const std::map<std::string, std::string>& variables);
 
-/// The log as the result file takes it from the log window: the CR of every CR LF pair left
-/// out, so that CR LF becomes LF and a probe child's CR CR LF becomes CR LF.
-std::string ResultFileText(std::string_view log);
+/// The log's bytes as the result file takes them from the log window: every CR directly
+/// followed by an LF left out, so that CR LF becomes LF and a probe child's CR CR LF becomes
+/// CR LF.
+std::string WithoutCrBeforeLf(std::string_view log);

@@ -140,12 +140,3 @@ QString LogDisplayText(std::string_view bytes) {
   ReadInto(text, bytes, true);
   return text;
 }
-
-std::string WithoutCrBeforeLf(std::string_view bytes) {
-  std::string copy;
-  copy.reserve(bytes.size());
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' || i + 1 == bytes.size() || bytes[i + 1] != '\n') copy += bytes[i];
-  }
-  return copy;
-}

@@ -25,7 +25,3 @@ class LogTextReader {
 
 /// The display text of a whole log.
 QString LogDisplayText(std::string_view bytes);
-
-/// The log's bytes as the result file takes them: every CR directly followed by an LF left
-/// out, so that CR LF becomes LF and CR CR LF becomes CR LF.
-std::string WithoutCrBeforeLf(std::string_view bytes);

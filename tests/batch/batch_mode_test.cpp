@@ -40,7 +40,7 @@ std::string WithoutCr(const std::string& text) {
 // closing lines.
 std::string ResultFileBody(const std::string& log) {
   std::string body;
-  for (const char c : ResultFileText(log)) body += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const char c : WithoutCrBeforeLf(log)) body += c == '\n' ? std::string("\r\n") : std::string(1, c);
   return body + "\r\n\r\n.\r\n";
 }
 

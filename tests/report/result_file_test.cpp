@@ -105,10 +105,10 @@ TEST(WriteResultFile, AnswersZeroWhenWritingFails) {
   EXPECT_EQ(WriteResultFile("/dev/full", "log\n", kAccount), 0);  // every write gives "no space left"
 }
 
-TEST(ResultFileText, LeavesOutTheCrOfEveryCrLfPair) {
-  EXPECT_EQ(ResultFileText("a\r\nb\r\r\nc\rd\r\r"), "a\nb\r\nc\rd\r\r");
-  EXPECT_EQ(ResultFileText("\r\n\r\n"), "\n\n");
-  EXPECT_EQ(ResultFileText(""), "");
+TEST(WithoutCrBeforeLf, LeavesOutTheCrOfEveryCrLfPair) {
+  EXPECT_EQ(WithoutCrBeforeLf("a\r\r\nb\r\nc\rd\n\r\ne\r"), "a\r\nb\nc\rd\n\ne\r");
+  EXPECT_EQ(WithoutCrBeforeLf("\r\n\r\n"), "\n\n");
+  EXPECT_EQ(WithoutCrBeforeLf(""), "");
 }
 
 }  // namespace

@@ -57,9 +57,4 @@ TEST(LogText, HoldsBackOnlyWhatTheNextChunkMayComplete) {
   EXPECT_EQ(reader.Finish(), "");
 }
 
-TEST(LogText, TheResultFileTextLosesTheCrBeforeEachLf) {
-  EXPECT_EQ(WithoutCrBeforeLf("a\r\r\nb\r\nc\rd\n\r\ne\r"), "a\r\nb\nc\rd\n\ne\r");
-  EXPECT_EQ(WithoutCrBeforeLf(""), "");
-}
-
 }  // namespace
