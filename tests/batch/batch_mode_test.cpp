@@ -178,14 +178,14 @@ TEST_F(BatchMode, ASignalStopsTheRunningCommandAtOnceAndWritesNoResultFile) {
     SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
     BatchProcess run({"-batch", "-script", "slow.conf"}, dir.path());
     ASSERT_TRUE(run.WaitForOutput("start testingsleep")) << run.output() << run.errors();
-    ASSERT_TRUE(ProcessWithArgumentRuns(SleepArgument()));
+    ASSERT_TRUE(ProcessWithWordsRuns({SleepArgument()}));
     const uint32_t signalled = platform::TickCount();
     run.Signal(signal);
     EXPECT_EQ(run.Wait(), 130);
     EXPECT_LT(platform::TickCount() - signalled, 1000u);
     EXPECT_EQ(run.errors(), "qv3nd: the run was interrupted; no result file was written\n");
     EXPECT_EQ(run.output().find("never-reached"), std::string::npos);
-    EXPECT_FALSE(ProcessWithArgumentRuns(SleepArgument()));
+    EXPECT_FALSE(ProcessWithWordsRuns({SleepArgument()}));
     EXPECT_FALSE(Exists("qv3diag.out"));
   }
 }
@@ -198,17 +198,18 @@ TEST_F(BatchMode, ASignalStopsTheUploadAtOnce) {
   const std::string result = Path("result.out");
   BatchProcess run({"-batch", "-script", "quick.conf", "-out", result, "-upload"}, dir.path());
   // The upload's child names the result file.
-  for (uint32_t waited = 0; !ProcessWithArgumentRuns(result) && waited < 30000; waited += 10) {
+  const std::vector<std::string> uploadChild{"-path", result};
+  for (uint32_t waited = 0; !ProcessWithWordsRuns(uploadChild) && waited < 30000; waited += 10) {
     platform::SleepMillis(10);
   }
-  ASSERT_TRUE(ProcessWithArgumentRuns(result)) << run.output() << run.errors();
+  ASSERT_TRUE(ProcessWithWordsRuns(uploadChild)) << run.output() << run.errors();
   platform::SleepMillis(200);
   const uint32_t signalled = platform::TickCount();
   run.Signal(SIGINT);
   EXPECT_EQ(run.Wait(), 130);
   EXPECT_LT(platform::TickCount() - signalled, 1000u);
   EXPECT_EQ(run.errors(), "qv3nd: the upload was interrupted\n");
-  EXPECT_FALSE(ProcessWithArgumentRuns(result));
+  EXPECT_FALSE(ProcessWithWordsRuns(uploadChild));
 }
 
 TEST_F(BatchMode, AClosedOutputStopsTheRunQuietly) {
@@ -217,7 +218,7 @@ TEST_F(BatchMode, AClosedOutputStopsTheRunQuietly) {
   BatchProcess run({"-batch", "-script", "slow.conf"}, dir.path(), {}, "start testingsleep " + SleepArgument());
   EXPECT_EQ(run.Wait(10000), 130);  // not ended by SIGPIPE
   EXPECT_EQ(run.errors(), "");
-  EXPECT_FALSE(ProcessWithArgumentRuns(SleepArgument()));
+  EXPECT_FALSE(ProcessWithWordsRuns({SleepArgument()}));
   EXPECT_FALSE(Exists("qv3diag.out"));
 }
 

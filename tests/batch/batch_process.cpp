@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -139,15 +140,17 @@ std::string BatchProcess::errors() const {
   return errors_;
 }
 
-bool ProcessWithArgumentRuns(const std::string& marker) {
+bool ProcessWithWordsRuns(const std::vector<std::string>& words) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     const std::string name = entry.path().filename();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     // The words of the command line, each ended by a NUL.
     const std::string commandLine = ReadFileBytes(entry.path() / "cmdline");
+    std::vector<std::string> found;
     for (size_t at = 0, end = 0; (end = commandLine.find('\0', at)) != std::string::npos; at = end + 1) {
-      if (commandLine.compare(at, end - at, marker) == 0) return true;
+      found.push_back(commandLine.substr(at, end - at));
     }
+    if (std::search(found.begin(), found.end(), words.begin(), words.end()) != found.end()) return true;
   }
   return false;
 }

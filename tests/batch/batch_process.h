@@ -49,5 +49,5 @@ class BatchProcess {
   std::thread errorReader_;
 };
 
-/// Whether a process whose command line contains `marker` (a word of it) is running.
-bool ProcessWithArgumentRuns(const std::string& marker);
+/// Whether a process runs whose command line holds the words `words`, one after the other.
+bool ProcessWithWordsRuns(const std::vector<std::string>& words);
