@@ -71,7 +71,7 @@ class BatchModeWithServers : public BatchMode {
 
 TEST_F(BatchModeWithServers, RunsTheScriptIntoTheLogTheResultFileAndTheMail) {
   WriteFileBytes(Path("mail.conf"), std::string("$userid ") + MailServers::kUser + "\n$domain " + MailServers::kDomain +
-                                        "\n$email \n$rpt-smtp 127.0.0.1 -port " + std::to_string(mail.smtpPort()) +
+                                        "\n$email \n$rpt-smtp 127.0.0.1:" + std::to_string(mail.smtpPort()) +
                                         "\n$rpt-email " + MailServers::Address() +
                                         "\nRUN echo batch-run-marker\n"
                                         "HTTP -host 127.0.0.1 -port " +
@@ -178,7 +178,7 @@ TEST_F(BatchMode, ASignalStopsTheRunningCommandAtOnceAndWritesNoResultFile) {
     SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
     BatchProcess run({"-batch", "-script", "slow.conf"}, dir.path());
     ASSERT_TRUE(run.WaitForOutput("start testingsleep")) << run.output() << run.errors();
-    ASSERT_TRUE(ProcessWithWordsRuns({SleepArgument()}));
+    ASSERT_TRUE(WaitForProcessWithWords({SleepArgument()}));
     const uint32_t signalled = platform::TickCount();
     run.Signal(signal);
     EXPECT_EQ(run.Wait(), 130);
@@ -193,16 +193,13 @@ TEST_F(BatchMode, ASignalStopsTheRunningCommandAtOnceAndWritesNoResultFile) {
 TEST_F(BatchMode, ASignalStopsTheUploadAtOnce) {
   // A mail server that greets, takes HELO and then answers nothing more.
   ScriptedServer server({Send("220 stalled\r\n"), ReadUntil("\r\n"), ReadUntil("")});
-  WriteFileBytes(Path("quick.conf"), "$userid joe\n$domain d.test\n$pass pw\n$rpt-smtp 127.0.0.1 -port " +
+  WriteFileBytes(Path("quick.conf"), "$userid joe\n$domain d.test\n$pass pw\n$rpt-smtp 127.0.0.1:" +
                                          std::to_string(server.port()) + "\nRUN echo done\n");
   const std::string result = Path("result.out");
   BatchProcess run({"-batch", "-script", "quick.conf", "-out", result, "-upload"}, dir.path());
   // The upload's child names the result file.
   const std::vector<std::string> uploadChild{"-path", result};
-  for (uint32_t waited = 0; !ProcessWithWordsRuns(uploadChild) && waited < 30000; waited += 10) {
-    platform::SleepMillis(10);
-  }
-  ASSERT_TRUE(ProcessWithWordsRuns(uploadChild)) << run.output() << run.errors();
+  ASSERT_TRUE(WaitForProcessWithWords(uploadChild)) << run.output() << run.errors();
   platform::SleepMillis(200);
   const uint32_t signalled = platform::TickCount();
   run.Signal(SIGINT);

@@ -154,3 +154,11 @@ bool ProcessWithWordsRuns(const std::vector<std::string>& words) {
   }
   return false;
 }
+
+bool WaitForProcessWithWords(const std::vector<std::string>& words, uint32_t millis) {
+  for (uint32_t waited = 0; waited < millis; waited += 10) {
+    if (ProcessWithWordsRuns(words)) return true;
+    platform::SleepMillis(10);
+  }
+  return false;
+}

@@ -51,3 +51,5 @@ class BatchProcess {
 
 /// Whether a process runs whose command line holds the words `words`, one after the other.
 bool ProcessWithWordsRuns(const std::vector<std::string>& words);
+/// Waits up to `millis` until such a process runs.
+bool WaitForProcessWithWords(const std::vector<std::string>& words, uint32_t millis = 30000);
