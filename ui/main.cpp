@@ -1,4 +1,5 @@
-// qv3nd: started with "-case NAME" it is the console probe; otherwise the wizard.
+// qv3nd: started with "-batch" it runs the test script from a terminal, with "-case NAME" it is
+// the console probe; otherwise the wizard.
 #include <cstdio>
 #include <optional>
 #include <string>
