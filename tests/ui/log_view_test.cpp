@@ -9,7 +9,7 @@
 
 #include "probe/result_codes.h"
 #include "tests/ui/qstring_print.h"
-#include "tests/ui/wait_until.h"
+#include "tests/ui/support/modal_driver.h"
 
 namespace {
 
