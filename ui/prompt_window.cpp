@@ -12,7 +12,6 @@
 #include "texts/string_table.h"
 #include "ui/about_box.h"
 #include "ui/dialog_layout.h"
-#include "ui/log_text.h"
 #include "ui/log_view.h"
 #include "ui/message_box.h"
 #include "ui/prompt_page.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "probe/result_codes.h"
+#include "report/result_file.h"
 #include "runner/process_texts.h"
 #include "runner/run_page.h"
 #include "script/zentrik_app.h"
@@ -21,7 +22,6 @@
 #include "tests/support/temp_dir.h"
 #include "tests/ui/support/modal_driver.h"
 #include "texts/string_table.h"
-#include "ui/log_text.h"
 #include "ui/log_view.h"
 #include "ui/page_loop.h"
 #include "ui/prompt_window.h"
