@@ -20,7 +20,9 @@ desktop_packages=(qt6-qpa-plugins qt6-wayland)
 # default browser and mail client.
 test_packages=(nginx-light postfix dovecot-core dovecot-pop3d dovecot-imapd dovecot-lmtpd
                bind9-dnsutils iputils-ping traceroute iproute2 curl libglib2.0-bin gsettings-desktop-schemas
-               xdg-utils)
+               xdg-utils
+               # The package's build and checks: shlibdeps, lintian, the desktop and metainfo validators.
+               dpkg-dev file lintian desktop-file-utils appstream)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -56,6 +58,8 @@ case "$mode" in
     cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV3_WERROR=ON -DQV3_TSAN=ON
     cmake --build build-tsan -j "$jobs" --target runner_tests report_tests
     ctest --test-dir build-tsan -j "$jobs" --output-on-failure -L 'runner|report'
+    # The Debian package, built, checked, installed and run.
+    tools/package-check.sh
     ;;
   *)
     echo "usage: tools/setup.sh run [ARGS...] | tools/setup.sh test" >&2

@@ -14,7 +14,7 @@
 #include "platform/clock.h"
 #include "probe/result_codes.h"
 #include "report/result_file.h"
-#include "tests/batch/batch_process.h"
+#include "tests/batch/running_program.h"
 #include "tests/support/environment.h"
 #include "tests/support/mail_servers.h"
 #include "tests/support/nginx_server.h"
@@ -79,7 +79,7 @@ TEST_F(BatchModeWithServers, RunsTheScriptIntoTheLogTheResultFileAndTheMail) {
                                         "\nPOP3 -host 127.0.0.1 -port " + std::to_string(mail.pop3Port()) +
                                         "\nIMAP -host 127.0.0.1 -port " + std::to_string(mail.imapPort()) +
                                         "\nTRTR -host 127.0.0.1 -port " + WebPort() + " -size 30000\n");
-  BatchProcess run({"-batch", "-script", "mail.conf", "-out", "result.out", "-upload"}, dir.path(),
+  RunningProgram run({"-batch", "-script", "mail.conf", "-out", "result.out", "-upload"}, dir.path(),
                    {{"QV3ND_PASS", MailServers::kPassword}});
   ASSERT_EQ(run.Wait(), 0) << run.errors() << run.output();
   EXPECT_EQ(run.errors(), std::string(StringText(131)) + "\n");
@@ -123,7 +123,7 @@ TEST_F(BatchModeWithServers, AFetchedScriptsForeignCommandsRunOnlyWhenAllowed) {
     SCOPED_TRACE(allowed ? "allowed" : "not allowed");
     std::vector<std::string> words{"-batch", "-script", address, "-out", "result.out"};
     if (allowed) words.push_back("-allow-foreign");
-    BatchProcess run(words, dir.path(), {{"QV3ND_PASS", std::nullopt}});
+    RunningProgram run(words, dir.path(), {{"QV3ND_PASS", std::nullopt}});
     ASSERT_EQ(run.Wait(), 0) << run.errors();
     const std::string log = run.output();
     const std::string errors = run.errors();
@@ -161,7 +161,7 @@ TEST_F(BatchMode, RefusesARunThatCannotBePreparedAndRunsNothing) {
     if (!c.script.empty()) WriteFileBytes(Path("test.conf"), c.script);
     std::vector<std::string> words{"-batch", "-script", "test.conf"};
     words.insert(words.end(), c.words.begin(), c.words.end());
-    BatchProcess run(words, dir.path(), {{"QV3ND_PASS", std::nullopt}});
+    RunningProgram run(words, dir.path(), {{"QV3ND_PASS", std::nullopt}});
     EXPECT_EQ(run.Wait(), 2);
     EXPECT_EQ(run.errors(), c.errors);
     EXPECT_EQ(run.output(), "");
@@ -176,7 +176,7 @@ TEST_F(BatchMode, ASignalStopsTheRunningCommandAtOnceAndWritesNoResultFile) {
                  "$userid joe\n$domain d.test\n$pass pw\nRUN sleep " + SleepArgument() + "\nRUN echo never-reached\n");
   for (const int signal : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
-    BatchProcess run({"-batch", "-script", "slow.conf"}, dir.path());
+    RunningProgram run({"-batch", "-script", "slow.conf"}, dir.path());
     ASSERT_TRUE(run.WaitForOutput("start testingsleep")) << run.output() << run.errors();
     ASSERT_TRUE(WaitForProcessWithWords({SleepArgument()}));
     const uint32_t signalled = platform::TickCount();
@@ -196,7 +196,7 @@ TEST_F(BatchMode, ASignalStopsTheUploadAtOnce) {
   WriteFileBytes(Path("quick.conf"), "$userid joe\n$domain d.test\n$pass pw\n$rpt-smtp 127.0.0.1:" +
                                          std::to_string(server.port()) + "\nRUN echo done\n");
   const std::string result = Path("result.out");
-  BatchProcess run({"-batch", "-script", "quick.conf", "-out", result, "-upload"}, dir.path());
+  RunningProgram run({"-batch", "-script", "quick.conf", "-out", result, "-upload"}, dir.path());
   // The upload's child names the result file.
   const std::vector<std::string> uploadChild{"-path", result};
   ASSERT_TRUE(WaitForProcessWithWords(uploadChild)) << run.output() << run.errors();
@@ -212,7 +212,7 @@ TEST_F(BatchMode, ASignalStopsTheUploadAtOnce) {
 TEST_F(BatchMode, AClosedOutputStopsTheRunQuietly) {
   WriteFileBytes(Path("slow.conf"), "$userid joe\n$domain d.test\n$pass pw\nRUN sleep " + SleepArgument() + "\n");
   // Closed while the command runs, silent: the run does not wait for its next output.
-  BatchProcess run({"-batch", "-script", "slow.conf"}, dir.path(), {}, "start testingsleep " + SleepArgument());
+  RunningProgram run({"-batch", "-script", "slow.conf"}, dir.path(), {}, "start testingsleep " + SleepArgument());
   EXPECT_EQ(run.Wait(10000), 130);  // not ended by SIGPIPE
   EXPECT_EQ(run.errors(), "");
   EXPECT_FALSE(ProcessWithWordsRuns({SleepArgument()}));

@@ -1,4 +1,4 @@
-#include "tests/batch/batch_process.h"
+#include "tests/batch/running_program.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -19,7 +19,7 @@ extern char** environ;
 
 namespace {
 
-std::vector<std::string> ChangedEnvironment(const BatchProcess::Environment& changes) {
+std::vector<std::string> ChangedEnvironment(const RunningProgram::Environment& changes) {
   std::map<std::string, std::string> variables;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text = *entry;
@@ -47,7 +47,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-BatchProcess::BatchProcess(const std::vector<std::string>& words, const std::string& folder,
+RunningProgram::RunningProgram(const std::vector<std::string>& words, const std::string& folder,
                            const Environment& environment, std::optional<std::string> closeOutputAfter) {
   int output[2];
   int errors[2];
@@ -73,11 +73,11 @@ BatchProcess::BatchProcess(const std::vector<std::string>& words, const std::str
   posix_spawn_file_actions_destroy(&actions);
   close(output[1]);
   close(errors[1]);
-  outputReader_ = std::thread(&BatchProcess::Collect, this, output[0], std::ref(output_), closeOutputAfter);
-  errorReader_ = std::thread(&BatchProcess::Collect, this, errors[0], std::ref(errors_), std::nullopt);
+  outputReader_ = std::thread(&RunningProgram::Collect, this, output[0], std::ref(output_), closeOutputAfter);
+  errorReader_ = std::thread(&RunningProgram::Collect, this, errors[0], std::ref(errors_), std::nullopt);
 }
 
-BatchProcess::~BatchProcess() {
+RunningProgram::~RunningProgram() {
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -86,7 +86,7 @@ BatchProcess::~BatchProcess() {
   if (errorReader_.joinable()) errorReader_.join();
 }
 
-void BatchProcess::Collect(int fd, std::string& into, std::optional<std::string> closeAfter) {
+void RunningProgram::Collect(int fd, std::string& into, std::optional<std::string> closeAfter) {
   char buffer[4096];
   ssize_t got = 0;
   while ((got = read(fd, buffer, sizeof buffer)) > 0) {
@@ -97,7 +97,7 @@ void BatchProcess::Collect(int fd, std::string& into, std::optional<std::string>
   close(fd);
 }
 
-bool BatchProcess::WaitForOutput(const std::string& text, uint32_t millis) const {
+bool RunningProgram::WaitForOutput(const std::string& text, uint32_t millis) const {
   for (uint32_t waited = 0; waited < millis; waited += 10) {
     if (output().find(text) != std::string::npos) return true;
     platform::SleepMillis(10);
@@ -105,11 +105,11 @@ bool BatchProcess::WaitForOutput(const std::string& text, uint32_t millis) const
   return false;
 }
 
-void BatchProcess::Signal(int signal) const {
+void RunningProgram::Signal(int signal) const {
   if (pid_ > 0) kill(pid_, signal);
 }
 
-int BatchProcess::Wait(uint32_t millis) {
+int RunningProgram::Wait(uint32_t millis) {
   if (pid_ <= 0) return -1;
   int status = 0;
   for (uint32_t waited = 0; waitpid(pid_, &status, WNOHANG) == 0; waited += 10) {
@@ -130,12 +130,12 @@ int BatchProcess::Wait(uint32_t millis) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string BatchProcess::output() const {
+std::string RunningProgram::output() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return output_;
 }
 
-std::string BatchProcess::errors() const {
+std::string RunningProgram::errors() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return errors_;
 }

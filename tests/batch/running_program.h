@@ -13,19 +13,19 @@
 #include <utility>
 #include <vector>
 
-class BatchProcess {
+class RunningProgram {
  public:
   using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
   /// Starts the program with `words` after its path in `folder`, with `environment` set
   /// (a variable without a value removed). With `closeOutputAfter`, standard output is closed
   /// once it holds that text.
-  BatchProcess(const std::vector<std::string>& words, const std::string& folder, const Environment& environment = {},
+  RunningProgram(const std::vector<std::string>& words, const std::string& folder, const Environment& environment = {},
                std::optional<std::string> closeOutputAfter = std::nullopt);
   /// Kills the program if it still runs.
-  ~BatchProcess();
-  BatchProcess(const BatchProcess&) = delete;
-  BatchProcess& operator=(const BatchProcess&) = delete;
+  ~RunningProgram();
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
 
   bool started() const { return pid_ > 0; }
   /// Waits up to `millis` until standard output holds `text`.
