@@ -102,6 +102,8 @@ bool FetchScript(CZentrik_App& app, const std::string& address) {
 }
 
 std::optional<SetupMessage> PrepareRun(CZentrik_App& app, const std::string& scriptFile, SetupFields& fields) {
+  // Only the script path holds what a fetch brought; a script chosen elsewhere is the user's.
+  if (scriptFile != app.scriptPath) app.scriptFetched = false;
   if (!app.LoadScript(scriptFile, true)) {
     return SetupMessage{std::string(StringText(111)) + " '" + ChosenScriptPath() + "'", MessageIcon::kError,
                         SetupField::kNone};

@@ -77,7 +77,8 @@ bool IsScriptAddress(std::string_view source);
 /// when nothing did, and the file at the script path stays as it was.
 bool FetchScript(CZentrik_App& app, const std::string& address);
 
-/// Steps 2 to 9, on the script at `scriptFile`: load it with its commands (text 111 and
+/// Steps 2 to 9, on the script at `scriptFile` (a script elsewhere than the script path is
+/// no longer taken for a fetched one): load it with its commands (text 111 and
 /// ChosenScriptPath when it cannot be read); fill empty account, domain and password fields
 /// from "$userid", "$domain" and "$pass", or stop at the first one still empty (text 112 or
 /// 113, the focus to that field); store the account in the variables ("$email" from

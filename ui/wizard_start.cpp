@@ -7,7 +7,13 @@
 #include "platform/files.h"
 #include "platform/module.h"
 
-#ifndef QV3_WIZARD_INSTALL_DIR
+#if defined(QV3_WIZARD_LINKED)
+
+#include "ui/wizard.h"
+
+int StartWizard(int argc, char** argv) { return RunWizard(argc, argv); }
+
+#elif !defined(QV3_WIZARD_INSTALL_DIR)
 
 int StartWizard(int, char**) {
   std::fputs("qv3nd: this build has no wizard; run a probe with -case NAME and its options\n", stderr);

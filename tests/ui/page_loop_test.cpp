@@ -4,51 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QDialog>
-#include <deque>
 #include <string>
 
 #include "tests/ui/support/modal_driver.h"
+#include "tests/ui/support/scripted_page.h"
 #include "ui/message_box.h"
-#include "ui/wizard_page.h"
 
 namespace {
-
-// A page that ends each visit with the next scripted result (1, 2, or -1 for no window),
-// after a real modal window has shown; it writes its name into the shared trace.
-class ScriptedPage : public WizardPage {
- public:
-  ScriptedPage(char name, std::string& trace) : name_(name), trace_(trace) {}
-
-  void Script(std::deque<int> results, std::deque<bool> backs = {}) {
-    results_ = std::move(results);
-    backs_ = std::move(backs);
-  }
-  bool BackRequested() const override { return back_; }
-  int windowsMade = 0;
-
- protected:
-  std::unique_ptr<QDialog> CreateWindow() override {
-    trace_ += name_;
-    const int result = results_.empty() ? 2 : results_.front();
-    if (!results_.empty()) results_.pop_front();
-    back_ = !backs_.empty() && backs_.front();
-    if (!backs_.empty()) backs_.pop_front();
-    if (result == -1) return nullptr;
-    ++windowsMade;
-    auto window = std::make_unique<QDialog>();
-    QDialog* dialog = window.get();
-    QTimer::singleShot(0, dialog, [dialog, result] { result == 1 ? dialog->accept() : dialog->reject(); });
-    return window;
-  }
-
- private:
-  char name_;
-  std::string& trace_;
-  std::deque<int> results_;
-  std::deque<bool> backs_;
-  bool back_ = false;
-};
 
 struct Flow {
   std::deque<int> setup, prompt;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QPushButton>
 #include <QThread>
 
 ModalDriver::ModalDriver() {
@@ -29,8 +30,9 @@ ModalDriver::~ModalDriver() {
 
 ModalDriver& ModalDriver::Answer(QMessageBox::StandardButton button) {
   return Then<QMessageBox>([this, button](QMessageBox& box) {
-    SeenMessage seen{box.windowTitle(), box.text(), box.icon(), {}};
+    SeenMessage seen{box.windowTitle(), box.text(), box.icon(), {}, QMessageBox::NoButton};
     for (QAbstractButton* b : box.buttons()) seen.buttons.append(box.standardButton(b));
+    if (box.defaultButton() != nullptr) seen.defaultButton = box.standardButton(box.defaultButton());
     messages_.push_back(seen);
     if (QAbstractButton* answer = box.button(button)) {
       answer->click();

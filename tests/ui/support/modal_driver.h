@@ -18,6 +18,7 @@ struct SeenMessage {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QList<QMessageBox::StandardButton> buttons;
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 class ModalDriver {
@@ -29,8 +30,8 @@ class ModalDriver {
   /// Acts on the next modal window of type T.
   template <typename T>
   ModalDriver& Then(std::function<void(T&)> action) {
-    steps_.push_back({[](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
-                      [action](QWidget* w) { action(*qobject_cast<T*>(w)); }});
+    steps_.push_back({[](QWidget* w) { return dynamic_cast<T*>(w) != nullptr; },
+                      [action](QWidget* w) { action(*dynamic_cast<T*>(w)); }});
     return *this;
   }
   /// Answers the next message box with `button`, recording what it showed.
