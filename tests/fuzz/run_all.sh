@@ -54,7 +54,9 @@ fuzz_target() {
       -print_final_stats=1 -timeout=25 -artifact_prefix="$dir/findings/" "$dir/corpus" >"$dir.session" 2>&1 ||
       status=$?
     cat "$dir.session" >>"$dir.log"
-    done=$((done + $(session_runs "$dir.session" || echo 0)))
+    local session_done
+    session_done=$(session_runs "$dir.session")  # none when the session was killed
+    done=$((done + ${session_done:-0}))
     spent=$(($(date +%s) - started))
     [ "$status" -eq 0 ] && break
   done
