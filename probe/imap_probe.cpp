@@ -1,6 +1,8 @@
 // The IMAP dialogue (case IMAP): greeting, LOGIN and LOGOUT. The echo of LOGIN hides the
-// account name and the password.
+// account name and the password. Both go as atoms when they are, else as quoted strings.
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "probe/result_codes.h"
 #include "probe/socket_probe.h"
@@ -17,6 +19,23 @@ bool TaggedStep(SocketProbe& probe, const std::string& command, const char* expe
          probe.Exchange(nullptr, buffer, SocketProbe::kReceiveCapacity, expected, false, Echo::kOn, false);
 }
 
+// `value` as IMAP reads an account name or password: as it stands when it is an atom, else
+// as a quoted string, so that a blank, a quote or a backslash reaches the server as part of
+// it.
+std::string ImapString(std::string_view value) {
+  constexpr std::string_view kAtomSpecials = "(){ %*\"\\]";
+  const bool isAtom = !value.empty() && std::ranges::all_of(value, [&](unsigned char c) {
+    return c > 0x20 && c < 0x7f && kAtomSpecials.find(static_cast<char>(c)) == std::string_view::npos;
+  });
+  if (isAtom) return std::string(value);
+  std::string quoted = "\"";
+  for (const char c : value) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
 }  // namespace
 
 int SocketProbe::TestImap(const ProbeOptions* given) {
@@ -26,8 +45,7 @@ int SocketProbe::TestImap(const ProbeOptions* given) {
 
   char buffer[kBufferSize];
   if (!Exchange(nullptr, buffer, kReceiveCapacity, "* ", false, Echo::kOn, false)) return kNoGreeting;
-  // The account name and password go as they stand, unquoted.
-  if (!TaggedStep(*this, std::string("1 LOGIN ") + o.user + " " + o.pass + "\r\n", "1 OK ", buffer)) {
+  if (!TaggedStep(*this, "1 LOGIN " + ImapString(o.user) + " " + ImapString(o.pass) + "\r\n", "1 OK ", buffer)) {
     return kAuthRefused;
   }
   if (!TaggedStep(*this, "2 LOGOUT\r\n", "2 OK ", buffer)) return kCloseNotAcknowledged;

@@ -30,9 +30,9 @@ class UploadMailTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(servers_.started()) << servers_.Failure(); }
 
-  Variables Account(const char* password) const {
+  Variables Account(const char* password, const char* user = MailServers::kUser) const {
     return {{"$conntest", Qv3ndPath()},
-            {"$userid", MailServers::kUser},
+            {"$userid", user},
             {"$email", MailServers::Address()},
             {"$pass", password},
             {"$domain", MailServers::kDomain},
@@ -49,9 +49,10 @@ class UploadMailTest : public testing::Test {
     return message ? message->text : "no message";
   }
 
-  std::string Failure(int code, const char* reason, const std::string& path) const {
+  std::string Failure(int code, const char* reason, const std::string& path,
+                      const std::string& mailbox = MailServers::Address()) const {
     return "Failed to upload test result.\n\npath: " + path + "\n\nerror: " + std::to_string(code) +
-           "\nreason: " + reason + "\n\nPlease re-upload again or send to  " + MailServers::Address() + ".  Thank you!";
+           "\nreason: " + reason + "\n\nPlease re-upload again or send to  " + mailbox + ".  Thank you!";
   }
 
   MailServers servers_;
@@ -85,6 +86,29 @@ TEST_F(UploadMailTest, AMissingResultFileIsReportedWithItsReason) {
   const std::string path = dir_ / "never-written.out";
   EXPECT_EQ(Upload(Account(MailServers::kPassword), path),
             Failure(kMessageFileMissing, "Cannot open upload file!", path));
+}
+
+TEST_F(UploadMailTest, APasswordWithBlanksQuotesAndBackslashesDeliversTheFile) {
+  const Variables account = Account(MailServers::kAwkwardPassword, MailServers::kAwkwardUser);
+  const std::string path = dir_ / "qv3 diag.out";
+  ASSERT_EQ(WriteResultFile(path, kLog.c_str(), account), 1);
+  EXPECT_EQ(Upload(account, path), StringText(132));
+  const std::vector<std::string> messages = servers_.WaitForMessages(1);
+  ASSERT_EQ(messages.size(), 1u) << servers_.Failure();
+  EXPECT_NE(messages[0].find("\nlast line\n"), std::string::npos) << messages[0];
+}
+
+// A report mailbox that tried to name a file of its own ("-path") is one address, which the
+// server refuses: neither that file nor the result file is mailed.
+TEST_F(UploadMailTest, AReportMailboxCannotChooseTheFileThatIsMailed) {
+  const std::string path = dir_ / "qv3diag.out";
+  const std::string other = dir_ / "other.txt";
+  WriteFileBytes(other, "Subject: not the result\r\n\r\nprivate text\r\n.\r\n");
+  Variables account = Account(MailServers::kPassword);
+  ASSERT_EQ(WriteResultFile(path, kLog.c_str(), account), 1);
+  account["$rpt-email"] = MailServers::Address() + " -path " + other + " \"";
+  EXPECT_EQ(Upload(account, path), Failure(kRcptToRefused, "SMTP process failed!", path, account["$rpt-email"]));
+  EXPECT_TRUE(servers_.WaitForMessages(1, 2000).empty());
 }
 
 }  // namespace

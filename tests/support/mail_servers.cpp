@@ -232,7 +232,8 @@ bool MailServers::StartDovecot() {
     failure_ = "cannot make dovecot's folders";
     return false;
   }
-  WriteFileBytes(dir + "/passwd", std::string(kUser) + ":{PLAIN}" + kPassword + "::::::\n");
+  WriteFileBytes(dir + "/passwd", std::string(kUser) + ":{PLAIN}" + kPassword + "::::::\n" + kAwkwardUser + ":{PLAIN}" +
+                                      kAwkwardPassword + "::::::\n");
   const passwd* mailUser = getpwnam("nobody");
   if (mailUser == nullptr) {
     failure_ = "there is no user nobody to own the mail";

@@ -1,6 +1,6 @@
-// Real mail servers on 127.0.0.1 for the mail probes' tests: dovecot (POP3 and IMAP, one
-// passwd-file user, plain-text login without TLS) and postfix (SMTP with AUTH LOGIN through
-// dovecot's authentication, no TLS, delivering by LMTP into that user's dovecot mailbox).
+// Real mail servers on 127.0.0.1 for the mail probes' tests: dovecot (POP3 and IMAP, two
+// passwd-file users, plain-text login without TLS) and postfix (SMTP with AUTH LOGIN through
+// dovecot's authentication, no TLS, delivering by LMTP into the first user's dovecot mailbox).
 // Each instance runs its own pair of servers from private configuration and state folders on
 // free ports, and stops them by their own process ids when it goes. Needs root: postfix's
 // master runs as root, and dovecot keeps the mail under an unprivileged user.
@@ -15,10 +15,15 @@
 
 class MailServers {
  public:
-  /// The one account: every mail postfix accepts, to any recipient, lands in its mailbox.
+  /// The account whose mailbox receives every mail postfix accepts, to any recipient.
   static constexpr const char* kUser = "tester";
   static constexpr const char* kPassword = "Qv3-pw!x7";
   static constexpr const char* kDomain = "qv3.test";
+  /// A second account whose password holds what a command line or a script could mangle:
+  /// blanks, a double quote, backslashes and a variable name. Its mail lands in the same
+  /// mailbox.
+  static constexpr const char* kAwkwardUser = "quoter";
+  static constexpr const char* kAwkwardPassword = "se cr\"et \\ $smtp_server\\";
 
   /// Starts dovecot, then postfix (a tenth of a second or so; stopping takes about a second).
   /// Check `started()`.
