@@ -11,9 +11,9 @@ mode=${1:-run}
 
 build_packages=(g++ cmake ninja-build libgtest-dev)
 # The wizard: Qt 6 Widgets and Svg (the offscreen platform the tests use comes with
-# libqt6gui6) and a font the windows are measured by; on a desktop the X11 and Wayland
-# platforms.
-ui_packages=(qt6-base-dev qt6-svg-dev fonts-dejavu-core)
+# libqt6gui6), a font the windows are measured by and one with the Chinese result label of
+# the log; on a desktop the X11 and Wayland platforms.
+ui_packages=(qt6-base-dev qt6-svg-dev fonts-dejavu-core fonts-wqy-microhei)
 desktop_packages=(qt6-qpa-plugins qt6-wayland)
 # The servers and console tools the tests run against, all on 127.0.0.1, gsettings with
 # GNOME's proxy schema for the desktop proxy settings, and xdg-utils for the desktop's

@@ -1,0 +1,77 @@
+// At the program's end the page objects go: a run or an upload that still runs then is
+// stopped, and nothing of it is left, neither thread nor child.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "runner/process_texts.h"
+#include "script/zentrik_app.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/support/modal_driver.h"
+#include "texts/string_table.h"
+#include "ui/prompt_page.h"
+#include "ui/prompt_window.h"
+#include "ui/upload_page.h"
+#include "ui/upload_window.h"
+#include "ui/wizard_app.h"
+
+namespace {
+
+// Whether a process whose command line holds `word` is there, zombies included.
+bool ProcessIsLeft(const std::string& word) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream file(entry.path() / "cmdline");
+    const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (line.find(word) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The run's command, as its command line reads in /proc.
+const std::string kRunChild(
+    "sleep\0"
+    "41.25",
+    11);
+// The upload's child, by the report mailbox on its command line.
+const std::string kUploadChild = "marker-43";
+
+int ThreadCount() {
+  int threads = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++threads;
+  return threads;
+}
+
+TEST(ProgramEnd, NoThreadOrChildOutlivesThePages) {
+  TempDir dir;
+  CZentrik_App app{Qv3ndPath(), dir.path().string()};
+  app.commands = {"sleep 41.25"};
+  app.variables["$conntest"] = UPLOAD_STAND_IN_PATH;
+  app.variables["$userid"] = "hang";
+  app.variables["$rpt-email"] = kUploadChild + "@corvane.example";
+  SetOutputPath(dir / "qv3diag.out");
+  WizardApp wizard{app, StringText(102)};
+  const int threadsBefore = ThreadCount();
+  {
+    CZentrik_Prompt prompt(wizard);
+    CZentrik_Upload upload(wizard);
+    {
+      PromptWindow run(wizard, prompt);
+      run.findChild<QPushButton*>("1008")->click();
+      UploadWindow send(wizard, upload);
+      send.findChild<QPushButton*>("1")->click();
+      ASSERT_TRUE(WaitUntil([] { return ProcessIsLeft(kRunChild) && ProcessIsLeft(kUploadChild); }, 30000));
+    }
+    // The windows are gone, the run and the upload go on until the page objects go.
+    EXPECT_TRUE(ProcessIsLeft(kUploadChild));
+  }
+  EXPECT_FALSE(ProcessIsLeft(kRunChild));
+  EXPECT_FALSE(ProcessIsLeft(kUploadChild));
+  EXPECT_LE(ThreadCount(), threadsBefore);
+}
+
+}  // namespace
