@@ -1,9 +1,10 @@
 // Fuzz target: the Windows command-line splitting, on the input as a command line and on
-// command lines quoted from words made of the input (one word per line).
+// command lines of words made of the input (one word per line), each in quotes.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/command_line.h"
 #include "platform/process.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -26,28 +27,13 @@ void CheckSplit(std::string_view line) {
   }
 }
 
-// An argument quoted so that the splitting gives it back: backslashes before a quote (or
-// before the closing quote) doubled, each quote escaped.
-std::string QuotedArgument(std::string_view word) {
-  std::string quoted = "\"";
-  size_t backslashes = 0;
-  for (const char c : word) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-    quoted += c;
-    backslashes = 0;
-  }
-  quoted.append(2 * backslashes, '\\');
-  return quoted + "\"";
-}
-
 void CheckRoundTrip(const std::vector<std::string>& words) {
   if (words[0].find('"') != std::string::npos) return;  // a program name cannot hold a quote
   std::string line = "\"" + words[0] + "\"";
-  for (size_t i = 1; i < words.size(); ++i) line += (i % 2 == 1 ? " " : " \t ") + QuotedArgument(words[i]);
+  for (size_t i = 1; i < words.size(); ++i) {
+    line +=
+        (i % 2 == 1 ? " " : " \t ") + platform::QuoteCommandLineWord(words[i], platform::WordPlace::kQuotedArgument);
+  }
   Require(platform::SplitCommandLine(line) == words, "quoted words split back into themselves");
 }
 

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "runner/run_preparation.h"
 #include "script/deployment.h"
 #include "script/variables.h"
 #include "script/zentrik_app.h"
@@ -45,19 +47,14 @@ TEST(CommandsNeedingConsent, OnlyAFetchedScriptsCommandsAreListed) {
   EXPECT_EQ(CommandsNeedingConsent(app), std::vector<std::string>{"ip address show"});
 }
 
-// A script prepared as "Run Test" prepares it, as if it had been fetched.
+// A script fetched into the script path and prepared as "Run Test" prepares it.
 class FetchedScript : public ::testing::Test {
  protected:
   void Prepare(const std::string& script) {
     WriteFileBytes(app.scriptPath, script);
-    ASSERT_TRUE(app.LoadScript(app.scriptPath, true));
     app.scriptFetched = true;
-    app.variables["$userid"] = "joe";
-    app.variables["$domain"] = "joe.example";
-    app.variables["$pass"] = "s3cret";
-    if (VariableValue(app.variables, "$email").empty()) app.variables["$email"] = "joe@joe.example";
-    ASSERT_TRUE(app.ExpandCommands());
-    if (!app.variables.contains("$rpt-smtp")) app.variables["$rpt-smtp"] = app.variables["$domain"];
+    SetupFields fields{"", "", "joe", "joe.example", "s3cret", false};
+    ASSERT_FALSE(PrepareRun(app, app.scriptPath, fields).has_value());
   }
 
   // The upload's program, report server and mailbox.
