@@ -12,23 +12,9 @@
 #include <string>
 
 #include "platform/error_codes.h"
+#include "platform/posix/write_all.h"
 
 namespace platform {
-namespace {
-
-bool WriteAll(int fd, std::string_view contents) {
-  while (!contents.empty()) {
-    const ssize_t written = write(fd, contents.data(), contents.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    contents.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
-}  // namespace
 
 int ReplaceFileContents(const std::string& path, std::string_view contents) {
   static std::atomic<unsigned> serial{0};
@@ -40,7 +26,7 @@ int ReplaceFileContents(const std::string& path, std::string_view contents) {
     fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EEXIST);
   if (fd < 0) return SystemErrorFromErrno(errno);
-  const bool written = WriteAll(fd, contents) && fsync(fd) == 0;
+  const bool written = posix::WriteAll(fd, contents) && fsync(fd) == 0;
   const int writeErrno = errno;
   if (close(fd) != 0 || !written) {
     const int failure = written ? errno : writeErrno;

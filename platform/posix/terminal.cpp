@@ -6,7 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include "platform/posix/write_all.h"
 
 namespace platform {
 namespace {
@@ -34,16 +34,7 @@ int TerminalColumns(StandardStream stream) {
 }
 
 bool WriteStandard(StandardStream stream, std::string_view bytes) {
-  const int fd = DescriptorOf(stream);
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
+  return posix::WriteAll(DescriptorOf(stream), bytes);
 }
 
 // The write end of a pipe polls as an error once its read end is closed.
