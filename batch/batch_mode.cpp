@@ -3,7 +3,6 @@
 // the mode with its status when it fails or a stop comes.
 #include "batch/batch_mode.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include "batch/batch_options.h"
@@ -11,6 +10,7 @@
 #include "batch/batch_run_page.h"
 #include "batch/batch_upload_page.h"
 #include "platform/clock.h"
+#include "platform/environment.h"
 #include "platform/signals.h"
 #include "platform/terminal.h"
 #include "report/result_file.h"
@@ -37,9 +37,10 @@ int Interrupted(const char* line) {
 }
 
 // The password: QV3ND_PASS, else what the user types at a prompt on the terminal, else none,
-// so that the script's $pass fills it. It never shows anywhere.
+// so that the script's $pass fills it. It never shows anywhere, and the commands of the run
+// do not inherit the variable.
 std::string Password() {
-  if (const char* given = std::getenv("QV3ND_PASS")) return given;
+  if (const std::optional<std::string> given = platform::TakeEnvironmentVariable("QV3ND_PASS")) return *given;
   if (!platform::IsTerminal(StandardStream::kInput)) return {};
   return platform::ReadHiddenLine("Password: ").value_or("");
 }
@@ -119,7 +120,7 @@ int RunBatch(const BatchOptions& options) {
     case BatchRunEnd::kOutputClosed:
       return kBatchInterrupted;
     case BatchRunEnd::kNotFinished:
-      Say("qv3nd: the run did not finish, no command could be started; no result file was written");
+      Say("qv3nd: the run did not finish; no result file was written");
       return kBatchFailed;
     case BatchRunEnd::kFinished:
       break;

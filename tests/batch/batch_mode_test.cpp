@@ -73,14 +73,14 @@ TEST_F(BatchModeWithServers, RunsTheScriptIntoTheLogTheResultFileAndTheMail) {
   WriteFileBytes(Path("mail.conf"), std::string("$userid ") + MailServers::kUser + "\n$domain " + MailServers::kDomain +
                                         "\n$email \n$rpt-smtp 127.0.0.1:" + std::to_string(mail.smtpPort()) +
                                         "\n$rpt-email " + MailServers::Address() +
-                                        "\nRUN echo batch-run-marker\n"
+                                        "\nRUN echo batch-run-marker\nRUN env\n"
                                         "HTTP -host 127.0.0.1 -port " +
                                         WebPort() + "\nSMTP -host 127.0.0.1 -port " + std::to_string(mail.smtpPort()) +
                                         "\nPOP3 -host 127.0.0.1 -port " + std::to_string(mail.pop3Port()) +
                                         "\nIMAP -host 127.0.0.1 -port " + std::to_string(mail.imapPort()) +
                                         "\nTRTR -host 127.0.0.1 -port " + WebPort() + " -size 30000\n");
   RunningProgram run({"-batch", "-script", "mail.conf", "-out", "result.out", "-upload"}, dir.path(),
-                   {{"QV3ND_PASS", MailServers::kPassword}});
+                     {{"QV3ND_PASS", MailServers::kPassword}});
   ASSERT_EQ(run.Wait(), 0) << run.errors() << run.output();
   EXPECT_EQ(run.errors(), std::string(StringText(131)) + "\n");
   const std::string log = run.output();
@@ -93,7 +93,9 @@ TEST_F(BatchModeWithServers, RunsTheScriptIntoTheLogTheResultFileAndTheMail) {
   EXPECT_NE(log.find("KB/sec (30000 bytes in "), std::string::npos) << log;
   EXPECT_NE(log.find(std::string(kResultLabel) + "0\r\r\n"), std::string::npos) << log;
 
-  // The password came from the environment and shows nowhere.
+  // The password came from the environment and shows nowhere, not even in the environment
+  // that the commands inherit.
+  EXPECT_NE(log.find("\nPATH="), std::string::npos) << log;
   const std::string file = ReadFileBytes(Path("result.out"));
   for (const std::string& text : {log, run.errors(), file}) {
     EXPECT_EQ(text.find(MailServers::kPassword), std::string::npos);

@@ -48,7 +48,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }  // namespace
 
 RunningProgram::RunningProgram(const std::vector<std::string>& words, const std::string& folder,
-                           const Environment& environment, std::optional<std::string> closeOutputAfter) {
+                               const Environment& environment, std::optional<std::string> closeOutputAfter) {
   int output[2];
   int errors[2];
   if (pipe2(output, O_CLOEXEC) != 0) return;
