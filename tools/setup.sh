@@ -2,7 +2,8 @@
 # Sets a fresh Debian 12 machine up for qv3nd and builds it.
 #   tools/setup.sh run [ARGS...]  installs what is missing, builds, runs build/qv3nd ARGS
 #   tools/setup.sh test           installs what is missing, builds with the sanitizers, runs every test
-#                                 (the runner's tests also under ThreadSanitizer)
+#                                 (the runner's tests also under ThreadSanitizer), then builds,
+#                                 checks, installs and runs the Debian package
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
