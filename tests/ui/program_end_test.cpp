@@ -40,9 +40,21 @@ const std::string kRunChild(
 // The upload's child, by the report mailbox on its command line.
 const std::string kUploadChild = "marker-43";
 
-int ThreadCount() {
+std::string FirstLine(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::string line;
+  std::getline(file, line);
+  return line;
+}
+
+// The threads of this process that carry its own name: the main thread and the threads it
+// started without naming them, as the runs and uploads do (Qt names its own).
+int UnnamedThreads() {
+  const std::string name = FirstLine("/proc/self/comm");
   int threads = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++threads;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    if (FirstLine(entry.path() / "comm") == name) ++threads;
+  }
   return threads;
 }
 
@@ -55,7 +67,7 @@ TEST(ProgramEnd, NoThreadOrChildOutlivesThePages) {
   app.variables["$rpt-email"] = kUploadChild + "@corvane.example";
   SetOutputPath(dir / "qv3diag.out");
   WizardApp wizard{app, StringText(102)};
-  const int threadsBefore = ThreadCount();
+  const int threadsBefore = UnnamedThreads();
   {
     CZentrik_Prompt prompt(wizard);
     CZentrik_Upload upload(wizard);
@@ -68,10 +80,11 @@ TEST(ProgramEnd, NoThreadOrChildOutlivesThePages) {
     }
     // The windows are gone, the run and the upload go on until the page objects go.
     EXPECT_TRUE(ProcessIsLeft(kUploadChild));
+    EXPECT_GT(UnnamedThreads(), threadsBefore);
   }
   EXPECT_FALSE(ProcessIsLeft(kRunChild));
   EXPECT_FALSE(ProcessIsLeft(kUploadChild));
-  EXPECT_LE(ThreadCount(), threadsBefore);
+  EXPECT_LE(UnnamedThreads(), threadsBefore);
 }
 
 }  // namespace
