@@ -2,6 +2,7 @@
 // mailed by the program's own probe mode through postfix into dovecot's mailbox.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -88,8 +89,12 @@ TEST_F(UploadMailTest, AMissingResultFileIsReportedWithItsReason) {
             Failure(kMessageFileMissing, "Cannot open upload file!", path));
 }
 
+// The awkward account, and the program itself as a copy saved under a name with blanks.
 TEST_F(UploadMailTest, APasswordWithBlanksQuotesAndBackslashesDeliversTheFile) {
-  const Variables account = Account(MailServers::kAwkwardPassword, MailServers::kAwkwardUser);
+  Variables account = Account(MailServers::kAwkwardPassword, MailServers::kAwkwardUser);
+  account["$conntest"] = dir_ / "qv3nd (1)";
+  std::filesystem::copy_file(Qv3ndPath(), account["$conntest"]);
+  std::filesystem::permissions(account["$conntest"], std::filesystem::perms::owner_all);
   const std::string path = dir_ / "qv3 diag.out";
   ASSERT_EQ(WriteResultFile(path, kLog.c_str(), account), 1);
   EXPECT_EQ(Upload(account, path), StringText(132));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "script/zentrik_app.h"
 #include "tests/support/environment.h"
 #include "tests/support/nginx_server.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -72,6 +74,18 @@ TEST_F(RemoteFetch, StoresTheScriptAtTheScriptPathAndMarksItFetched) {
   ASSERT_TRUE(app.LoadScript(app.scriptPath, true));
   ASSERT_TRUE(app.ExpandCommands());
   EXPECT_EQ(CommandsNeedingConsent(app), std::vector<std::string>{"ip route show"});
+}
+
+TEST_F(RemoteFetch, AProgramWhoseNameHoldsABlankFetchesToo) {
+  const std::string copies = dir / "copies";
+  std::filesystem::create_directories(copies);
+  std::filesystem::copy_file(Qv3ndPath(), copies + "/qv3nd (1)");
+  std::filesystem::permissions(copies + "/qv3nd (1)", std::filesystem::perms::owner_all);
+  const ScopedEnvironment path("PATH", copies + ":" + getenv("PATH"));
+  app.exeName = "qv3nd (1)";
+  WriteFileBytes(web.root() + "/remote.conf", "RUN x\n");
+  FetchRemoteScript(app, Address("remote.conf"));
+  EXPECT_EQ(ReadFileBytes(app.scriptPath), "RUN x\r\n");
 }
 
 TEST_F(RemoteFetch, AFailedFetchLeavesTheScriptAsItWas) {
