@@ -53,7 +53,8 @@ int ReadPipe(const PipeEnd& end, char* buffer, int size);
 /// The layer reaps the child itself once it has exited and its group is released (by
 /// ReleaseGroup or by destroying this object), so no zombie is left behind; until then an
 /// exited child stays reserved, so that Terminate still reaches the rest of its group and
-/// never signals a process that has been reaped.
+/// never signals a process that has been reaped. The group's number stays reserved for as
+/// long as one of its processes lives, so Terminate reaches those also after the reaping.
 class ChildProcess {
  public:
   ChildProcess();
@@ -68,7 +69,8 @@ class ChildProcess {
   bool Start(const char* commandLine, const PipeEnd& input, const PipeEnd& output, const PipeEnd& error);
 
   /// Ends the child and every process of its group at once, from any thread, at any time:
-  /// before the start (which then fails), while it runs, and harmlessly after it has ended.
+  /// before the start (which then fails), while it runs, and after it has ended (what is
+  /// left of its group).
   /// `exitCode` is the status a Windows child ends with; a POSIX child ends by SIGKILL.
   void Terminate(int exitCode);
 

@@ -196,7 +196,9 @@ void ChildProcess::Terminate(int /*exitCode*/) {
   std::lock_guard<std::mutex> lock(t.mutex);
   if (t.pid == 0) {
     t.terminateRequested = true;
-  } else if (!t.reaped) {
+  } else {
+    // Once the child has been reaped, what is left of its group (a background process that
+    // let go of the output) still holds the group's number, so the signal reaches it alone.
     kill(-t.pid, SIGKILL);
   }
 }

@@ -164,6 +164,18 @@ TEST_F(TestRunFixture, StopAndWaitLeavesNoThreadNoChildAndNoGrandchild) {
   EXPECT_EQ(page->log().find("never"), std::string::npos);
 }
 
+TEST_F(TestRunFixture, StopAndWaitEndsWhatACommandLeftBehindInItsGroup) {
+  // The shell ends at once, and its output with it; the background sleep stays in its group.
+  const std::shared_ptr<RunJob> job = Start({"/bin/sh -c \"sleep 30 >/dev/null 2>&1 &\""});
+  ASSERT_TRUE(page->WaitForEnd());
+  EXPECT_EQ(page->ends()[0].end, RunEnd::kFinished);
+  const int group = job->childProcess.Load()->id();
+  EXPECT_TRUE(job->childProcess.Load()->WaitForExit(10000));
+  EXPECT_TRUE(GroupIsLeft(group));
+  EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
+  EXPECT_FALSE(GroupIsLeft(group));
+}
+
 TEST_F(TestRunFixture, ACommandWhoseChildCannotStartShowsItsHeaderAndTheEndFollowsTheOneBefore) {
   const std::string tooLong = "echo " + std::string(1100, 'x');
   const struct {
