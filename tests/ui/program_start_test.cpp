@@ -1,0 +1,48 @@
+// The program's start: a probe run never loads the window system, even with no display at
+// all, and the wizard without a display ends at once with its one line.
+#include <gtest/gtest.h>
+
+#include "probe/result_codes.h"
+#include "tests/support/environment.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+struct NoDisplay {
+  ScopedEnvironment x11{"DISPLAY", std::nullopt};
+  ScopedEnvironment wayland{"WAYLAND_DISPLAY", std::nullopt};
+  ScopedEnvironment platform{"QT_QPA_PLATFORM", std::nullopt};
+};
+
+TEST(ProgramStart, AProbeRunLoadsNoQtAndNeedsNoDisplay) {
+  const NoDisplay noDisplay;
+  // The dynamic loader names every library it loads.
+  const ScopedEnvironment loaderLog{"LD_DEBUG", "files"};
+  const ProgramRun run = RunQv3nd({"-case", "DNS", "x"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_NE(run.output.find(kResultLabel), std::string::npos);
+  EXPECT_NE(run.output.find("file=libc.so"), std::string::npos) << "the loader's log is missing";
+  EXPECT_EQ(run.output.find("libQt6"), std::string::npos);
+  EXPECT_EQ(run.output.find("qv3nd-wizard"), std::string::npos);
+}
+
+TEST(ProgramStart, TheWizardWithoutADisplaySaysSoAndEnds) {
+  const NoDisplay noDisplay;
+  const ProgramRun run = RunQv3nd({});
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_NE(run.output.find("qv3nd: no display to show the wizard on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                            "the probe mode (-case NAME) needs none\n"),
+            std::string::npos)
+      << run.output;
+}
+
+TEST(ProgramStart, AnUnreachableDisplayEndsWithALineInsteadOfAnAbort) {
+  const NoDisplay noDisplay;
+  const ScopedEnvironment unreachable{"DISPLAY", ":97"};
+  const ScopedEnvironment x11{"QT_QPA_PLATFORM", "xcb"};
+  const ProgramRun run = RunQv3nd({});
+  EXPECT_EQ(run.exitStatus, 2) << run.output;
+  EXPECT_NE(run.output.find("qv3nd: the wizard cannot open its windows ("), std::string::npos) << run.output;
+}
+
+}  // namespace
