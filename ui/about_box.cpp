@@ -40,8 +40,9 @@ CZentrik_About::CZentrik_About(QWidget* owner) : QDialog(owner) {
   const QRect iconRect = layout->units().ToPixels(QRect(11, 17, 20, 20));
   icon->setPixmap(ApplicationIcon().pixmap(iconRect.size().boundedTo(QSize(32, 32))));
   layout->Place(icon, QRect(11, 17, 20, 20));
-  layout->Place(NewLabel(this, QStringLiteral("Corvane connection capability and speed test v1.0")),
-                QRect(40, 10, 119, 18));
+  QLabel* title = NewLabel(this, QStringLiteral("Corvane connection capability and speed test v1.0"));
+  title->setWordWrap(true);
+  layout->Place(title, QRect(40, 10, 119, 18));
   QLabel* rights = NewLabel(this, QStringLiteral("Copyright \u00A9 2026 Velmora.\nAll rights reserved."));
   layout->Place(rights, QRect(39, 34, 189, 18));
   // The help page's address and its label are part of the box but never shown.
@@ -73,7 +74,12 @@ CZentrik_Splash::CZentrik_Splash() {
   layout->Place(picture, QRect(0, 0, 286, 160));
   picture->setPixmap(SplashPicture(picture->size(), devicePixelRatioF()));
   setFixedSize(size());
-  QTimer::singleShot(kShowMillis, this, &QDialog::accept);
+}
+
+void CZentrik_Splash::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!timerStarted_) QTimer::singleShot(kShowMillis, Qt::PreciseTimer, this, &QDialog::accept);
+  timerStarted_ = true;
 }
 
 void CZentrik_Splash::keyPressEvent(QKeyEvent* event) {

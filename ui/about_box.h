@@ -22,5 +22,10 @@ class CZentrik_Splash : public QDialog {
   CZentrik_Splash();
 
  protected:
+  /// The window's time starts when it first shows.
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool timerStarted_ = false;
 };

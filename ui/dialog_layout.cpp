@@ -1,9 +1,13 @@
 #include "ui/dialog_layout.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -11,6 +15,13 @@ namespace {
 int Scale(int value, int numerator, int denominator) {
   const long long product = static_cast<long long>(value) * numerator;
   return static_cast<int>((product >= 0 ? product + denominator / 2 : product - denominator / 2) / denominator);
+}
+
+// A one-line label or check box, whose text runs to the right: the font's glyphs may need
+// more room than the template gave.
+bool RunsRight(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return !label->wordWrap() && label->pixmap().isNull();
+  return qobject_cast<const QCheckBox*>(control) != nullptr;
 }
 
 }  // namespace
@@ -79,4 +90,26 @@ void DialogLayout::Arrange() {
     }
     item.control->setGeometry(r);
   }
+  for (const Item& item : items_) {
+    if (item.control && RunsRight(item.control)) FitText(*item.control);
+  }
+}
+
+void DialogLayout::FitText(QWidget& control) const {
+  QRect r = control.geometry();
+  const int needed = control.sizeHint().width();
+  if (needed <= r.width()) return;
+  // Up to the next control on its right, the frame around it, or the window's edge.
+  int limit = window_.width();
+  for (const Item& other : items_) {
+    if (!other.control || other.control == &control || other.control->isHidden()) continue;
+    const QRect o = other.control->geometry();
+    if (qobject_cast<QGroupBox*>(other.control) && o.contains(r)) {
+      limit = std::min(limit, o.right() - units_.baseWidth());
+    } else if (o.left() >= r.right() && o.top() <= r.bottom() && o.bottom() >= r.top()) {
+      limit = std::min(limit, o.left() - 1);
+    }
+  }
+  r.setWidth(std::max(r.width(), std::min(needed, limit - r.left())));
+  control.setGeometry(r);
 }

@@ -47,7 +47,8 @@ enum Anchor : unsigned {
 };
 
 /// Places the controls of one window at their template positions and keeps them there as
-/// the window's size changes. The window's template size is its smallest size.
+/// the window's size changes. The window's template size is its smallest size. A one-line
+/// label wider than its place in the font at hand takes the room free to its right.
 class DialogLayout : public QObject {
  public:
   /// Sets `window`'s font to DialogFont() and its size to `templateSize` (dialog units).
@@ -70,6 +71,9 @@ class DialogLayout : public QObject {
     unsigned anchor;
   };
   void Arrange();
+  /// Widens a one-line label or check box whose text needs more room than its template gave,
+  /// as far as the next control, its frame or the window allows.
+  void FitText(QWidget& control) const;
 
   QWidget& window_;
   DialogUnits units_;

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,19 @@ std::optional<std::string> ChooseFile(QWidget* owner, const std::string& initial
   dialog.selectFile(Text(initialName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front().toStdString();
+}
+
+// Shows `text` in the hint line, in a smaller font when the dialog font would cut it.
+void ShowHint(QLineEdit& hint, const QString& text) {
+  QFont font = DialogFont();
+  const int room = hint.width() - 2 * hint.fontMetrics().averageCharWidth();
+  while (font.pointSizeF() > 6.5 && QFontMetrics(font).horizontalAdvance(text) > room) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  hint.setFont(font);
+  hint.setText(text);
+  hint.setCursorPosition(0);
+  hint.setToolTip(text);
 }
 
 bool IsInput(QEvent::Type type) {
@@ -170,7 +184,7 @@ void SetupWindow::OnInitDialog() {
   fields.outputPath = wizard_.app.resultPath;
   fields.scriptPath = wizard_.app.scriptPath;
   ShowFields(fields);
-  hint_->setText(QString::fromUtf8(SetupHint(ready)));
+  ShowHint(*hint_, QString::fromUtf8(SetupHint(ready)));
   outputPath_->setFocus();
 }
 
@@ -212,8 +226,8 @@ void SetupWindow::OnRunTest() {
     fields.scriptPath = wizard_.app.scriptPath;
     scriptPath_->setText(Text(fields.scriptPath));
     if (!fetched) {
-      hint_->setText(Text("The script at " + source.chosen + " could not be fetched; the local script '" +
-                          wizard_.app.scriptPath + "' is used instead."));
+      ShowHint(*hint_, Text("The script at " + source.chosen + " could not be fetched; the local script '" +
+                            wizard_.app.scriptPath + "' is used instead."));
     }
   }
   const std::optional<SetupMessage> stop = PrepareRun(wizard_.app, source.file, fields);

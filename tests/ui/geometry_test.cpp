@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -82,7 +84,14 @@ TEST_F(Geometry, EachSetupControlIsWhereItsDialogUnitsPutIt) {
     ASSERT_NE(control, nullptr) << item.name;
     const QRect expected(Round(item.units.x(), averageWidth, 4), Round(item.units.y(), height, 8),
                          Round(item.units.width(), averageWidth, 4), Round(item.units.height(), height, 8));
-    EXPECT_EQ(control->geometry(), expected) << item.name;
+    if (qobject_cast<const QLabel*>(control) || qobject_cast<const QCheckBox*>(control)) {
+      // A one-line text may take more room to its right than the template gave it.
+      EXPECT_EQ(control->geometry().topLeft(), expected.topLeft()) << item.name;
+      EXPECT_EQ(control->height(), expected.height()) << item.name;
+      EXPECT_GE(control->width(), expected.width()) << item.name;
+    } else {
+      EXPECT_EQ(control->geometry(), expected) << item.name;
+    }
   }
 }
 
@@ -114,6 +123,9 @@ void ExpectArrangementKept(const std::vector<std::pair<QWidget*, QRect>>& before
   }
   for (const auto& [control, unused] : before) {
     EXPECT_TRUE(window.rect().contains(control->geometry())) << control->objectName().toStdString();
+    if (qobject_cast<QLabel*>(control) && !static_cast<QLabel*>(control)->wordWrap()) {
+      EXPECT_GE(control->width(), control->sizeHint().width()) << "cut: " << control->objectName().toStdString();
+    }
   }
 }
 
