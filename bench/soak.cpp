@@ -79,12 +79,17 @@ size_t Count(const std::string& text, const std::string& part) {
   return found;
 }
 
-// Complete: every command's header, every probe's success line, the RUN line's output, and
+// Complete: every command's header, every probe's result line, the RUN line's output, and
 // the last probe's speed lines at its end.
 bool Complete(const std::string& log, size_t commands) {
-  return Count(log, "\r\n--****--\r\n") == commands &&
-         Count(log, std::string(kResultLabel) + "0\r\r\n") == static_cast<size_t>(kProbes) &&
+  return Count(log, "\r\n--****--\r\n") == commands && Count(log, kResultLabel) == static_cast<size_t>(kProbes) &&
          Count(log, std::string(kRunMarker) + "\n") == 2 && log.ends_with("sec.)\r\r\n");
+}
+
+// The probes whose result was not 0: the servers' own refusals (dovecot, say, takes at most
+// ten connections of one user from one address at a time).
+int Refused(const std::string& log) {
+  return kProbes - static_cast<int>(Count(log, std::string(kResultLabel) + "0\r\r\n"));
 }
 
 std::string ReadText(const fs::path& path) {
@@ -150,6 +155,7 @@ Leftovers Settle(const fs::path& tempDir, const Leftovers& base) {
 struct Tally {
   int runs = 0;
   int incomplete = 0;
+  int refused = 0;
   int notGone = 0;
   int dirty = 0;
   Leftovers worst;
@@ -164,10 +170,11 @@ struct Tally {
   }
   void Print(const char* what, double seconds) const {
     std::printf(
-        "%s: %d runs in %.1f s, %d incomplete logs, %d not ended in time, %d rounds with leftovers "
-        "(at most %d processes, %d zombies, %d threads, %d descriptors, %d temporary files)\n",
-        what, runs, seconds, incomplete, notGone, dirty, worst.marked, worst.zombies, worst.threads, worst.descriptors,
-        worst.tempFiles);
+        "%s: %d runs in %.1f s, %d incomplete logs, %d probe results other than 0, %d not ended in time, "
+        "%d rounds with leftovers (at most %d processes, %d zombies, %d threads, %d descriptors, %d temporary "
+        "files)\n",
+        what, runs, seconds, incomplete, refused, notGone, dirty, worst.marked, worst.zombies, worst.threads,
+        worst.descriptors, worst.tempFiles);
   }
 };
 
@@ -211,6 +218,7 @@ class Soak {
       if (!Complete(log, app_.commands.size()) && ++tally.incomplete == 1) {
         std::fprintf(stderr, "an incomplete log (%zu bytes):\n%s\n", log.size(), log.c_str());
       }
+      tally.refused += Refused(log);
       if (!StopTestRunAndWait(*jobs[i], kGoneMillis)) ++tally.notGone;
     }
   }
@@ -265,8 +273,10 @@ int main(int argc, char** argv) {
   const Leftovers end = Look(soak.temp());
   std::printf("end: %ld KB resident (%ld KB after the runs in a row), %d threads, %d descriptors\n", end.rssKb,
               rowEndKb, end.threads, end.descriptors);
-  const bool failed = warmUp.incomplete + row.incomplete + side.incomplete + row.notGone + side.notGone + row.dirty +
-                          side.dirty + warmUp.notGone >
+  // Side by side, the servers may refuse a login beyond their own limits; one after the
+  // other, nothing may fail.
+  const bool failed = warmUp.incomplete + row.incomplete + side.incomplete + warmUp.refused + row.refused +
+                          warmUp.notGone + row.notGone + side.notGone + row.dirty + side.dirty >
                       0;
   std::printf("%s\n", failed ? "SOAK FAILED" : "soak passed");
   return failed ? 1 : 0;
