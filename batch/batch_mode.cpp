@@ -27,7 +27,7 @@ namespace {
 
 constexpr uint32_t kPollMillis = 10;
 // How long a stop may take to leave no thread or child of the run or upload behind.
-constexpr uint32_t kStopWaitMillis = 900;
+constexpr uint32_t kStopWaitMillis = 500;
 
 void Say(const std::string& line) { platform::WriteStandard(StandardStream::kError, line + "\n"); }
 

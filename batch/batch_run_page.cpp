@@ -6,16 +6,20 @@ using platform::StandardStream;
 
 BatchRunPage::BatchRunPage(std::optional<ProgressLine> progress) : progress_(std::move(progress)) {}
 
+// The writes happen outside the lock: a reader that stops reading blocks the run's thread,
+// never the batch mode's look at the run.
 void BatchRunPage::AppendToLog(std::string_view text) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  log_ += text;
-  if (!outputClosed_) outputClosed_ = !platform::WriteStandard(StandardStream::kOutput, text);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    log_ += text;
+  }
+  if (!outputClosed_.load() && !platform::WriteStandard(StandardStream::kOutput, text)) outputClosed_.store(true);
   if (progress_ && progress_->Note(text)) platform::WriteStandard(StandardStream::kError, progress_->Shown());
 }
 
 void BatchRunPage::RunEnded(RunEnd end) {
-  std::lock_guard<std::mutex> lock(mutex_);
   if (progress_) platform::WriteStandard(StandardStream::kError, ProgressLine::Erased());
+  std::lock_guard<std::mutex> lock(mutex_);
   end_ = end;
 }
 
@@ -25,9 +29,8 @@ std::optional<RunEnd> BatchRunPage::end() const {
 }
 
 bool BatchRunPage::outputClosed() const {
-  std::lock_guard<std::mutex> lock(mutex_);
   // A silent command must not keep the run going for a reader that has gone.
-  return outputClosed_ || platform::ReaderHasGone(StandardStream::kOutput);
+  return outputClosed_.load() || platform::ReaderHasGone(StandardStream::kOutput);
 }
 
 std::string BatchRunPage::log() const {

@@ -2,6 +2,7 @@
 // kept for the result file; the run's end is noted for the batch mode to wait on.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -29,9 +30,9 @@ class BatchRunPage final : public RunPage {
   std::string log() const;
 
  private:
+  std::optional<ProgressLine> progress_;  // the run's thread alone uses it
+  std::atomic<bool> outputClosed_{false};
   mutable std::mutex mutex_;
-  std::optional<ProgressLine> progress_;
   std::string log_;
   std::optional<RunEnd> end_;
-  bool outputClosed_ = false;
 };

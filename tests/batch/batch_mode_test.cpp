@@ -211,10 +211,25 @@ TEST_F(BatchMode, ASignalStopsTheUploadAtOnce) {
   EXPECT_FALSE(ProcessWithWordsRuns(uploadChild));
 }
 
+TEST_F(BatchMode, ASignalEndsARunWhoseOutputIsNoLongerRead) {
+  const std::string marker = "unread-" + std::to_string(getpid());
+  WriteFileBytes(Path("flood.conf"), "$userid joe\n$domain d.test\n$pass pw\nRUN yes " + marker + "\n");
+  RunningProgram run({"-batch", "-script", "flood.conf"}, dir.path(), {},
+                     RunningProgram::OutputStop{"start testingyes", false});
+  ASSERT_TRUE(WaitForProcessWithWords({marker}));
+  platform::SleepMillis(300);  // the pipes fill up
+  const uint32_t signalled = platform::TickCount();
+  run.Signal(SIGINT);
+  EXPECT_EQ(run.Wait(), 130);
+  EXPECT_LT(platform::TickCount() - signalled, 1000u);
+  EXPECT_FALSE(ProcessWithWordsRuns({marker}));
+}
+
 TEST_F(BatchMode, AClosedOutputStopsTheRunQuietly) {
   WriteFileBytes(Path("slow.conf"), "$userid joe\n$domain d.test\n$pass pw\nRUN sleep " + SleepArgument() + "\n");
   // Closed while the command runs, silent: the run does not wait for its next output.
-  RunningProgram run({"-batch", "-script", "slow.conf"}, dir.path(), {}, "start testingsleep " + SleepArgument());
+  RunningProgram run({"-batch", "-script", "slow.conf"}, dir.path(), {},
+                     RunningProgram::OutputStop{"start testingsleep " + SleepArgument()});
   EXPECT_EQ(run.Wait(10000), 130);  // not ended by SIGPIPE
   EXPECT_EQ(run.errors(), "");
   EXPECT_FALSE(ProcessWithWordsRuns({SleepArgument()}));

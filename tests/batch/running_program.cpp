@@ -48,7 +48,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }  // namespace
 
 RunningProgram::RunningProgram(const std::vector<std::string>& words, const std::string& folder,
-                               const Environment& environment, std::optional<std::string> closeOutputAfter) {
+                               const Environment& environment, std::optional<OutputStop> outputStop) {
   int output[2];
   int errors[2];
   if (pipe2(output, O_CLOEXEC) != 0) return;
@@ -73,7 +73,7 @@ RunningProgram::RunningProgram(const std::vector<std::string>& words, const std:
   posix_spawn_file_actions_destroy(&actions);
   close(output[1]);
   close(errors[1]);
-  outputReader_ = std::thread(&RunningProgram::Collect, this, output[0], std::ref(output_), closeOutputAfter);
+  outputReader_ = std::thread(&RunningProgram::Collect, this, output[0], std::ref(output_), outputStop);
   errorReader_ = std::thread(&RunningProgram::Collect, this, errors[0], std::ref(errors_), std::nullopt);
 }
 
@@ -82,19 +82,31 @@ RunningProgram::~RunningProgram() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
-  if (outputReader_.joinable()) outputReader_.join();
-  if (errorReader_.joinable()) errorReader_.join();
+  EndReading();
 }
 
-void RunningProgram::Collect(int fd, std::string& into, std::optional<std::string> closeAfter) {
+void RunningProgram::Collect(int fd, std::string& into, std::optional<OutputStop> stop) {
   char buffer[4096];
   ssize_t got = 0;
   while ((got = read(fd, buffer, sizeof buffer)) > 0) {
     std::lock_guard<std::mutex> lock(mutex_);
     into.append(buffer, static_cast<size_t>(got));
-    if (closeAfter && into.find(*closeAfter) != std::string::npos) break;
+    if (stop && into.find(stop->after) != std::string::npos) {
+      if (!stop->close) {
+        heldOutput_ = fd;
+        return;
+      }
+      break;
+    }
   }
   close(fd);
+}
+
+void RunningProgram::EndReading() {
+  if (outputReader_.joinable()) outputReader_.join();
+  if (errorReader_.joinable()) errorReader_.join();
+  if (heldOutput_ >= 0) close(heldOutput_);
+  heldOutput_ = -1;
 }
 
 bool RunningProgram::WaitForOutput(const std::string& text, uint32_t millis) const {
@@ -117,16 +129,14 @@ int RunningProgram::Wait(uint32_t millis) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
       pid_ = -1;
-      outputReader_.join();
-      errorReader_.join();
+      EndReading();
       return -1;
     }
     platform::SleepMillis(10);
   }
   pid_ = -1;
   // The program alone holds the other ends of the pipes: its children get pipes of their own.
-  outputReader_.join();
-  errorReader_.join();
+  EndReading();
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -17,11 +17,17 @@ class RunningProgram {
  public:
   using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
+  /// Where the test stops reading standard output: once it holds `after`; then the pipe is
+  /// closed, or kept open and never read again.
+  struct OutputStop {
+    std::string after;
+    bool close = true;
+  };
+
   /// Starts the program with `words` after its path in `folder`, with `environment` set
-  /// (a variable without a value removed). With `closeOutputAfter`, standard output is closed
-  /// once it holds that text.
+  /// (a variable without a value removed), standard output read until `outputStop`.
   RunningProgram(const std::vector<std::string>& words, const std::string& folder, const Environment& environment = {},
-               std::optional<std::string> closeOutputAfter = std::nullopt);
+                 std::optional<OutputStop> outputStop = std::nullopt);
   /// Kills the program if it still runs.
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
@@ -39,7 +45,9 @@ class RunningProgram {
   std::string errors() const;
 
  private:
-  void Collect(int fd, std::string& into, std::optional<std::string> closeAfter);
+  void Collect(int fd, std::string& into, std::optional<OutputStop> stop);
+  // Joins the readers and closes an output pipe kept open, once the program has ended.
+  void EndReading();
 
   pid_t pid_ = -1;
   mutable std::mutex mutex_;
@@ -47,6 +55,7 @@ class RunningProgram {
   std::string errors_;
   std::thread outputReader_;
   std::thread errorReader_;
+  int heldOutput_ = -1;  // a pipe no longer read, still open
 };
 
 /// Whether a process runs whose command line holds the words `words`, one after the other.
