@@ -2,7 +2,7 @@
 // the window's thread as queued calls, as the run does, one every millisecond (ten times
 // the run's fastest pace: it polls every 10 ms). Prints how long the window took to show
 // it all, how long the window's thread was ever kept from its events (a 1 ms timer's
-// longest gap), the whole log shown at once (the upload page's result box), the reading
+// longest gap), the whole log given at once (the upload page's result box), the reading
 // of the bytes alone, and whether the bytes were kept exactly.
 //   log_view_bench [MEGABYTES]   (QT_QPA_PLATFORM=offscreen)
 #include <QApplication>
@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
   const qsizetype shownLength = LogDisplayText(log).size();
   const double readingMillis = Millis(reading);
 
+  // The whole log at once, as the upload page's result box gets it.
   LogView resultBox;
   resultBox.resize(640, 360);
   resultBox.show();
@@ -98,7 +99,14 @@ int main(int argc, char** argv) {
   whole.start();
   resultBox.SetLog(log);
   app.processEvents();
+  const double firstMillis = Millis(whole);
+  longestGap = 0;
+  sinceTick.restart();
+  tick.start(1);
+  while (resultBox.document()->characterCount() <= shownLength) app.processEvents(QEventLoop::WaitForMoreEvents);
+  tick.stop();
   const double wholeMillis = Millis(whole);
+  const double wholeGap = longestGap;
 
   const bool intact = view.bytes() == log && resultBox.bytes() == log;
   const size_t chunks = (log.size() + kChunk - 1) / kChunk;
@@ -108,7 +116,10 @@ int main(int argc, char** argv) {
   std::printf("longest wait for the events: %.1f ms\n", longestGap);
   std::printf("reading the bytes alone:     %.0f ms (%lld characters)\n", readingMillis,
               static_cast<long long>(shownLength));
-  std::printf("whole log shown at once:     %.0f ms (the upload page's result box)\n", wholeMillis);
+  std::printf(
+      "whole log given at once:     first screen after %.0f ms, all after %.0f ms, longest wait for the events %.1f "
+      "ms\n",
+      firstMillis, wholeMillis, wholeGap);
   std::printf("bytes kept exactly:          %s\n", intact ? "yes" : "NO");
   return intact ? 0 : 1;
 }

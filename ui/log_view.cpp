@@ -3,11 +3,15 @@
 #include <QFontDatabase>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <algorithm>
 
 namespace {
 
 // Text that arrives within this time is shown together.
 constexpr int kFrameMillis = 40;
+// At most this much text goes in per frame (a log shown whole, a burst): a few
+// milliseconds' work.
+constexpr qsizetype kFrameCharacters = 256 * 1024;
 
 }  // namespace
 
@@ -22,7 +26,7 @@ LogView::LogView(QWidget* parent) : QPlainTextEdit(parent) {
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   frame_.setSingleShot(true);
   frame_.setInterval(kFrameMillis);
-  connect(&frame_, &QTimer::timeout, this, &LogView::ShowPending);
+  connect(&frame_, &QTimer::timeout, this, [this] { ShowPending(kFrameCharacters); });
 }
 
 void LogView::Append(std::string_view bytes) {
@@ -33,26 +37,34 @@ void LogView::Append(std::string_view bytes) {
 
 void LogView::Finish() {
   pending_ += reader_.Finish();
-  ShowPending();
+  ShowPending(pending_.size());
 }
 
 void LogView::SetLog(std::string_view bytes) {
   frame_.stop();
-  pending_.clear();
+  clear();
   reader_ = LogTextReader();
   bytes_.assign(bytes);
-  setPlainText(LogDisplayText(bytes));
+  pending_ = LogDisplayText(bytes);
+  // A log given whole is read from its beginning.
+  followEnd_ = false;
+  ShowPending(kFrameCharacters);
 }
 
-void LogView::ShowPending() {
+void LogView::ShowPending(qsizetype most) {
   frame_.stop();
   if (pending_.isEmpty()) return;
+  qsizetype count = std::min(most, pending_.size());
+  // A character beyond the BMP stays whole.
+  if (count < pending_.size() && pending_[count - 1].isHighSurrogate()) ++count;
   QScrollBar* bar = verticalScrollBar();
-  const bool followingEnd = bar->value() == bar->maximum();
+  const bool followingEnd = followEnd_ && bar->value() == bar->maximum();
   // A cursor of its own, so that the user's caret and selection stay where they are.
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);
-  end.insertText(pending_);
-  pending_.clear();
+  end.insertText(pending_.left(count));
+  pending_.remove(0, count);
   if (followingEnd) bar->setValue(bar->maximum());
+  // The rest of a long text goes in frame by frame, the window answering in between.
+  if (!pending_.isEmpty()) frame_.start();
 }

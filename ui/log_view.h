@@ -19,17 +19,20 @@ class LogView : public QPlainTextEdit {
   void Append(std::string_view bytes);
   /// Shows everything now, with what is still held back of the last chunk: the log has ended.
   void Finish();
-  /// Shows the whole log `bytes` in place of what was there.
+  /// Shows the whole log `bytes` in place of what was there: its beginning at once, the rest
+  /// frame by frame.
   void SetLog(std::string_view bytes);
 
   /// The log's bytes exactly as they arrived.
   const std::string& bytes() const { return bytes_; }
 
  private:
-  void ShowPending();
+  // Shows up to `most` characters of what waits, the rest in the next frame.
+  void ShowPending(qsizetype most);
 
   std::string bytes_;
   LogTextReader reader_;
-  QString pending_;  // read, not yet shown
+  QString pending_;        // read, not yet shown
+  bool followEnd_ = true;  // the view goes with the end while the user leaves it there
   QTimer frame_;
 };

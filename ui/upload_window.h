@@ -33,6 +33,9 @@ class UploadWindow : public QDialog, private UploadPage {
   void OnExit();
   void OnAbout();
 
+  /// The window as the upload's calls reach it on the window's thread.
+  UploadPage& shownPage() { return *this; }
+
  private:
   void BuildControls();
   void OnInitDialog();

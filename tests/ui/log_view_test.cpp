@@ -85,4 +85,18 @@ TEST_F(LogViewTest, SetLogReplacesWhatWasShown) {
   EXPECT_EQ(view_.toPlainText(), QString::fromUtf8("one\ntwo\u00E9"));
 }
 
+TEST_F(LogViewTest, ALongLogGivenWholeShowsItsBeginningAtOnceAndTheRestSoon) {
+  std::string log;
+  for (int i = 0; log.size() < 1'500'000; ++i) log += "line " + std::to_string(i) + " \xF0\x9F\x93\xA7\r\r\n";
+  view_.SetLog(log);
+  EXPECT_TRUE(view_.toPlainText().startsWith(QString::fromUtf8("line 0 📧\nline 1 📧\n")));
+  const QString shown = LogDisplayText(log);
+  EXPECT_LT(view_.document()->characterCount(), shown.size());
+  EXPECT_EQ(view_.verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return view_.document()->characterCount() == shown.size() + 1; }, 30000));
+  EXPECT_EQ(view_.toPlainText(), shown);
+  EXPECT_EQ(view_.verticalScrollBar()->value(), 0);
+  EXPECT_EQ(view_.bytes(), log);
+}
+
 }  // namespace

@@ -80,11 +80,13 @@ TEST(ProgramEnd, NoThreadOrChildOutlivesThePages) {
     }
     // The windows are gone, the run and the upload go on until the page objects go.
     EXPECT_TRUE(ProcessIsLeft(kUploadChild));
-    EXPECT_GT(UnnamedThreads(), threadsBefore);
+    EXPECT_GT(UnnamedThreads(), threadsBefore) << "the run's and the upload's threads are counted";
   }
   EXPECT_FALSE(ProcessIsLeft(kRunChild));
   EXPECT_FALSE(ProcessIsLeft(kUploadChild));
-  EXPECT_LE(UnnamedThreads(), threadsBefore);
+  // A thread that Qt starts meanwhile carries the process's name until it names itself.
+  EXPECT_TRUE(WaitUntil([&] { return UnnamedThreads() <= threadsBefore; }, 1000))
+      << UnnamedThreads() << " threads, " << threadsBefore << " before";
 }
 
 }  // namespace
