@@ -16,6 +16,7 @@
 #include "runner/run_preparation.h"
 #include "script/zentrik_app.h"
 #include "texts/string_table.h"
+#include "tools/screenshots/page_shots.h"
 #include "ui/about_box.h"
 #include "ui/setup_window.h"
 #include "ui/wizard_app.h"
@@ -40,6 +41,10 @@ const Shot kShots[] = {
     {"setup-page.png", SetupPageWithAnAccount},
     {"about-box.png", [](WizardApp&) { return std::make_unique<CZentrik_About>(); }},
     {"splash.png", [](WizardApp&) { return std::make_unique<CZentrik_Splash>(); }},
+    // The finished run's log is the one the upload page shows.
+    {"test-run-page-running.png", TestRunPageRunning},
+    {"test-run-page-finished.png", TestRunPageFinished},
+    {"upload-page-succeeded.png", UploadPageSucceeded},
 };
 
 bool RenderIcon(const QString& svg, const QString& png) {
