@@ -50,8 +50,9 @@ std::optional<std::string> ReadHiddenLine(std::string_view prompt) {
   struct termios hidden = shown;
   hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
   hidden.c_lflag |= ECHONL;
-  WriteStandard(StandardStream::kError, prompt);
+  // The echo goes off before the prompt shows, so that nothing typed after it is echoed.
   if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden) != 0) return std::nullopt;
+  WriteStandard(StandardStream::kError, prompt);
   std::string line;
   bool complete = false;
   char c = 0;
