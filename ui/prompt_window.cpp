@@ -7,25 +7,20 @@
 #include "report/result_file.h"
 #include "runner/process_texts.h"
 #include "runner/test_run.h"
-#include "script/deployment.h"
 #include "script/zentrik_app.h"
 #include "texts/string_table.h"
 #include "ui/about_box.h"
 #include "ui/dialog_layout.h"
 #include "ui/log_view.h"
 #include "ui/message_box.h"
+#include "ui/page_style.h"
 #include "ui/prompt_page.h"
 #include "ui/wizard_app.h"
 #include "ui/wizard_icon.h"
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-std::string NotesText() {
-  return std::string("Press \"Upload results\" for testing result uploading. Stop test and contact us by ") +
-         deployment::kSupportMailbox + "; " + deployment::kSupportPhone + " for any concern.";
-}
+std::string NotesText() { return "Press \"Upload results\" for testing result uploading. " + ContactSentence(); }
 
 }  // namespace
 
@@ -38,8 +33,7 @@ PromptWindow::~PromptWindow() { link_->Detach(); }
 
 void PromptWindow::BuildControls() {
   setWindowTitle(QStringLiteral("Corvane connect testing"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                 Qt::WindowCloseButtonHint);
+  SetPageWindowStyle(*this);
   auto* layout = new DialogLayout(*this, QSize(321, 207));
   const auto button = [this, layout](int id, const char* text, const QRect& units, unsigned anchor) {
     auto* made = new QPushButton(QString::fromUtf8(text), this);
@@ -63,7 +57,7 @@ void PromptWindow::BuildControls() {
   auto* notesFrame = new QGroupBox(QStringLiteral("[ Notes ]"), this);
   notesFrame->setAlignment(Qt::AlignHCenter);
   layout->Place(notesFrame, QRect(131, 149, 163, 47), kBottom | kRight);
-  auto* notesText = new QLabel(Text(NotesText()), this);
+  auto* notesText = new QLabel(PageText(NotesText()), this);
   notesText->setWordWrap(true);
   notesText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->Place(notesText, QRect(138, 159, 153, 35), kBottom | kRight);
@@ -154,7 +148,7 @@ void PromptWindow::OnAbout() { ShowAboutBox(this); }
 void PromptWindow::AppendToLog(std::string_view text) { log_->Append(text); }
 
 void PromptWindow::SetStatusLine(std::string_view text) {
-  if (!leaving_) status_->setText(Text(text));
+  if (!leaving_) status_->setText(PageText(text));
 }
 
 void PromptWindow::EnableControl(int id, bool enabled) {
@@ -166,7 +160,7 @@ void PromptWindow::ShowControl(int id, bool shown) {
 }
 
 void PromptWindow::SetCaption(int id, std::string_view text) {
-  if (auto* button = qobject_cast<QPushButton*>(Control(id))) button->setText(Text(text));
+  if (auto* button = qobject_cast<QPushButton*>(Control(id))) button->setText(PageText(text));
 }
 
 void PromptWindow::RunEnded(RunEnd) {

@@ -7,26 +7,23 @@
 #include <QTimer>
 
 #include "runner/process_texts.h"
-#include "script/deployment.h"
 #include "script/zentrik_app.h"
 #include "texts/string_table.h"
 #include "ui/about_box.h"
 #include "ui/dialog_layout.h"
 #include "ui/log_view.h"
 #include "ui/message_box.h"
+#include "ui/page_style.h"
 #include "ui/upload_page.h"
 #include "ui/wizard_app.h"
 #include "ui/wizard_icon.h"
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 std::string NotesText() {
-  return std::string(
-             "For status tracking, information such as network, browser and mail related setting will be gathered "
-             "and uploaded to Corvane after clicking \"Upload\". Stop test and contact us by ") +
-         deployment::kSupportMailbox + "; " + deployment::kSupportPhone + " for any concern.";
+  return "For status tracking, information such as network, browser and mail related setting will be gathered and "
+         "uploaded to Corvane after clicking \"Upload\". " +
+         ContactSentence();
 }
 
 }  // namespace
@@ -40,8 +37,7 @@ UploadWindow::~UploadWindow() { link_->Detach(); }
 
 void UploadWindow::BuildControls() {
   setWindowTitle(QStringLiteral("Confirm test results of Corvane connect testing"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                 Qt::WindowCloseButtonHint);
+  SetPageWindowStyle(*this);
   auto* layout = new DialogLayout(*this, QSize(321, 207));
   status_ = new QLineEdit(this);
   status_->setObjectName(QStringLiteral("1016"));
@@ -67,7 +63,7 @@ void UploadWindow::BuildControls() {
   auto* notesFrame = new QGroupBox(QStringLiteral("[ Notes ]"), this);
   notesFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
   layout->Place(notesFrame, QRect(28, 145, 265, 55), kBottom | kGrowWidth);
-  auto* notesText = new QLabel(Text(NotesText()), this);
+  auto* notesText = new QLabel(PageText(NotesText()), this);
   notesText->setWordWrap(true);
   notesText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->Place(notesText, QRect(38, 160, 252, 33), kBottom | kGrowWidth);
@@ -115,14 +111,14 @@ void UploadWindow::OnExit() {
 
 void UploadWindow::OnAbout() { ShowAboutBox(this); }
 
-void UploadWindow::SetStatusLine(std::string_view text) { status_->setText(Text(text)); }
+void UploadWindow::SetStatusLine(std::string_view text) { status_->setText(PageText(text)); }
 
 void UploadWindow::EnableUpload(bool enabled) {
   // The worker's report comes within the stop's second: Upload waits for its end.
   upload_->setEnabled(enabled && !stopping_);
 }
 
-void UploadWindow::SetExitCaption(std::string_view caption) { exit_->setText(Text(caption)); }
+void UploadWindow::SetExitCaption(std::string_view caption) { exit_->setText(PageText(caption)); }
 
 void UploadWindow::ShowMessage(std::string_view text, Icon icon) {
   ::ShowMessage(this, wizard_.captionText, std::string(text),

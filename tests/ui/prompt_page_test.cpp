@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,11 @@ TEST_F(PromptPageTest, ARunGoesFromReadyThroughRunningToFinished) {
                        "no-such-program-qv3\r\n \r\n" + marker + "sleep 1\r\n \r\n"),
             std::string::npos)
       << Log();
+  // The close box now ends the page with 2, and no result file is written.
+  window_->close();
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(window_->result(), QDialog::Rejected);
+  EXPECT_FALSE(std::filesystem::exists(OutputPath()));
 }
 
 TEST_F(PromptPageTest, StopDuringACommandInterruptsAndThePageStays) {

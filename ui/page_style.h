@@ -1,0 +1,20 @@
+// What the test-run and upload pages' windows share: their window style, their texts as
+// controls show them, and the support contact their notes name.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+/// A page's style: a window with caption, system menu, minimise, maximise and close boxes
+/// and a sizing border, shown in the task bar.
+void SetPageWindowStyle(QWidget& window);
+
+/// A text of the string table or of the run (UTF-8) as a control shows it.
+QString PageText(std::string_view text);
+
+/// "Stop test and contact us by " the support mailbox "; " the telephone number
+/// " for any concern.": the last sentence of the pages' notes.
+std::string ContactSentence();
