@@ -24,7 +24,8 @@ bool ProgressLine::Note(std::string_view logText) {
 }
 
 std::string ProgressLine::Shown() const {
-  std::string line = "[" + std::to_string(number_) + "/" + std::to_string(count_) + "] " + command_;
+  std::string line = std::string("[").append(std::to_string(number_)).append("/").append(std::to_string(count_));
+  line.append("] ").append(command_);
   // One column spare, so that the cursor never wraps onto a new line.
   if (line.size() >= columns_) line.resize(columns_ - 1);
   return Erased() + line;
