@@ -114,15 +114,8 @@ TEST(FormatResultBlock, LabelsTheCodeInBig5) {
             "Receive Speed.: 0.00 KB/sec (0 bytes in 0.000 sec.)\r\n");
 }
 
-// Without a display the wizard that starts ends at once with status 2, as a build without one does.
-struct NoDisplay {
-  ScopedEnvironment x11{"DISPLAY", std::nullopt};
-  ScopedEnvironment wayland{"WAYLAND_DISPLAY", std::nullopt};
-  ScopedEnvironment platform{"QT_QPA_PLATFORM", std::nullopt};
-};
-
 TEST(ProbeModeProgram, TooFewWordsPrintTheUsageAndLeaveTheWizardToStart) {
-  const NoDisplay noDisplay;
+  const ScopedNoDisplay noDisplay;
   const ProgramRun run = RunQv3nd({"-case", "HTTP"});
   EXPECT_EQ(run.exitStatus, 2);
   EXPECT_EQ(run.output.rfind("Usage:\r\n  diveViziDovive -case [options]\r\n\r\n  options:\r\n", 0), 0u) << run.output;
@@ -131,7 +124,7 @@ TEST(ProbeModeProgram, TooFewWordsPrintTheUsageAndLeaveTheWizardToStart) {
 }
 
 TEST(ProbeModeProgram, UnknownCasesWriteNothingFromTheProbeMode) {
-  const NoDisplay noDisplay;
+  const ScopedNoDisplay noDisplay;
   for (const char* word : {"smtp", "SMT", "ZZZ"}) {
     const ProgramRun run = RunQv3nd({"-case", word, "-host", "h"});
     EXPECT_EQ(run.exitStatus, 2);

@@ -29,3 +29,12 @@ class ScopedProxy {
   ScopedEnvironment upper_;
   ScopedEnvironment desktop_;
 };
+
+/// No display for this test: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset, so that the
+/// program's wizard ends at once.
+class ScopedNoDisplay {
+ private:
+  ScopedEnvironment x11_{"DISPLAY", std::nullopt};
+  ScopedEnvironment wayland_{"WAYLAND_DISPLAY", std::nullopt};
+  ScopedEnvironment platform_{"QT_QPA_PLATFORM", std::nullopt};
+};

@@ -62,6 +62,10 @@ class Geometry : public ::testing::Test {
   void TearDown() override { QApplication::setFont(savedFont); }
 
   QFont savedFont;
+  const ScopedProxy noProxy{std::nullopt};
+  const TempDir dir;
+  CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
+  WizardApp wizard{app, StringText(102)};
 };
 
 TEST_F(Geometry, EachSetupControlIsWhereItsDialogUnitsPutIt) {
@@ -72,10 +76,6 @@ TEST_F(Geometry, EachSetupControlIsWhereItsDialogUnitsPutIt) {
   ASSERT_GT(averageWidth, 3);
   ASSERT_GT(height, 8);
 
-  const ScopedProxy noProxy{std::nullopt};
-  const TempDir dir;
-  CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
-  WizardApp wizard{app, StringText(102)};
   SetupWindow window(wizard);
   EXPECT_EQ(window.size(), QSize(Round(321, averageWidth, 4), Round(207, height, 8)));
   EXPECT_EQ(window.minimumSize(), window.size());
@@ -130,10 +130,6 @@ void ExpectArrangementKept(const std::vector<std::pair<QWidget*, QRect>>& before
 }
 
 TEST_F(Geometry, AResizedSetupPageKeepsItsControlsApart) {
-  const ScopedProxy noProxy{std::nullopt};
-  const TempDir dir;
-  CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
-  WizardApp wizard{app, StringText(102)};
   SetupWindow window(wizard);
   window.show();
   const auto before = Placed(window);
@@ -151,10 +147,6 @@ TEST_F(Geometry, AResizedSetupPageKeepsItsControlsApart) {
 }
 
 TEST_F(Geometry, TheTabOrderIsTheTemplateOrder) {
-  const ScopedProxy noProxy{std::nullopt};
-  const TempDir dir;
-  CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
-  WizardApp wizard{app, StringText(102)};
   SetupWindow window(wizard);
   QStringList order;
   QWidget* next = window.findChild<QWidget*>(QStringLiteral("1001"));

@@ -8,14 +8,8 @@
 
 namespace {
 
-struct NoDisplay {
-  ScopedEnvironment x11{"DISPLAY", std::nullopt};
-  ScopedEnvironment wayland{"WAYLAND_DISPLAY", std::nullopt};
-  ScopedEnvironment platform{"QT_QPA_PLATFORM", std::nullopt};
-};
-
 TEST(ProgramStart, AProbeRunLoadsNoQtAndNeedsNoDisplay) {
-  const NoDisplay noDisplay;
+  const ScopedNoDisplay noDisplay;
   // The dynamic loader names every library it loads.
   const ScopedEnvironment loaderLog{"LD_DEBUG", "files"};
   const ProgramRun run = RunQv3nd({"-case", "DNS", "x"});
@@ -27,7 +21,7 @@ TEST(ProgramStart, AProbeRunLoadsNoQtAndNeedsNoDisplay) {
 }
 
 TEST(ProgramStart, TheWizardWithoutADisplaySaysSoAndEnds) {
-  const NoDisplay noDisplay;
+  const ScopedNoDisplay noDisplay;
   const ProgramRun run = RunQv3nd({});
   EXPECT_EQ(run.exitStatus, 2);
   EXPECT_NE(run.output.find("qv3nd: no display to show the wizard on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -37,7 +31,7 @@ TEST(ProgramStart, TheWizardWithoutADisplaySaysSoAndEnds) {
 }
 
 TEST(ProgramStart, AnUnreachableDisplayEndsWithALineInsteadOfAnAbort) {
-  const NoDisplay noDisplay;
+  const ScopedNoDisplay noDisplay;
   const ScopedEnvironment unreachable{"DISPLAY", ":97"};
   const ScopedEnvironment x11{"QT_QPA_PLATFORM", "xcb"};
   const ProgramRun run = RunQv3nd({});

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "script/zentrik_app.h"
 #include "tests/support/environment.h"
 #include "tests/support/nginx_server.h"
+#include "tests/support/scripted_server.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/support/modal_driver.h"
 #include "tests/ui/support/scripted_page.h"
@@ -263,6 +265,38 @@ TEST_F(SetupFetch, AFailedFetchIsToldInTheHintLineAndTheLocalScriptRuns) {
     EXPECT_TRUE(hint.contains(address) && hint.contains(QString::fromStdString(app.scriptPath))) << hint.toStdString();
     EXPECT_EQ(app.commands, std::list<std::string>{"echo local"});
   }
+}
+
+TEST_F(SetupFetch, WhileTheFetchRunsTheWindowIsBusyAndIgnoresInput) {
+  ScriptedServer slow(
+      {ReadUntil("\r\n\r\n"), Pause(1500),
+       Send("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + Remote("HTTP -host 127.0.0.1\r\n"))});
+  auto window = Open();
+  Fill(*window, "a", "d", "p");
+  Field(*window, "1004")->setText(QStringLiteral("http://127.0.0.1:%1/slow.conf").arg(slow.port()));
+  bool sawBusyCursor = false, triedToLeave = false, left = false;
+  QObject::connect(window.get(), &QDialog::rejected, [&] { left = true; });
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    const QCursor* cursor = QApplication::overrideCursor();
+    if (cursor == nullptr || cursor->shape() != Qt::WaitCursor) return;
+    sawBusyCursor = true;
+    if (triedToLeave) return;
+    triedToLeave = true;
+    QTest::mouseClick(Button(*window, "2"), Qt::LeftButton);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    window->close();
+  });
+  watch.start(20);
+  Button(*window, "1")->click();
+  watch.stop();
+  EXPECT_TRUE(sawBusyCursor);
+  EXPECT_TRUE(triedToLeave);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(left);  // "Exit !", Esc and the close went nowhere
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  ASSERT_EQ(app.commands.size(), 1u);
+  EXPECT_EQ(app.commands.front().rfind("qv3nd -case HTTP", 0), 0u);
 }
 
 TEST_F(SetupFetch, TheConsentQuestionKeepsOrLeavesOutTheForeignCommands) {
