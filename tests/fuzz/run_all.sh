@@ -41,7 +41,7 @@ session_runs() { sed -n 's/^stat::number_of_executed_units: *//p' "$1" | tail -n
 # Fuzzes one target to its end and writes "runs seconds findings" to its result file.
 fuzz_target() {
   local name=$1 dir=$out/$1
-  rm -rf "$dir"
+  rm -rf "$dir" "$dir.result"
   mkdir -p "$dir/corpus" "$dir/findings"
   cp tests/fuzz/corpus/"$name"/* "$dir/corpus/"
   local started done=0 spent=0 session=0
@@ -75,7 +75,8 @@ wait
 printf '\n%-22s %12s %8s %9s\n' target runs seconds findings
 found=0
 for name in "${targets[@]}"; do
-  read -r done spent findings <"$out/$name.result"
+  done=- spent=- findings=1  # a target that did not finish counts as a finding
+  [ -f "$out/$name.result" ] && read -r done spent findings <"$out/$name.result"
   printf '%-22s %12s %8s %9s\n' "$name" "$done" "$spent" "$findings"
   found=$((found + findings))
 done
