@@ -61,9 +61,11 @@ void UploadWindow::BuildControls() {
   about->setAutoDefault(false);
   layout->Place(about, QRect(241, 122, 50, 16), kBottom | kRight);
   auto* notesFrame = new QGroupBox(QStringLiteral("[ Notes ]"), this);
+  notesFrame->setObjectName(notesFrame->title());
   notesFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
   layout->Place(notesFrame, QRect(28, 145, 265, 55), kBottom | kGrowWidth);
   auto* notesText = new QLabel(PageText(NotesText()), this);
+  notesText->setObjectName(QStringLiteral("notes"));
   notesText->setWordWrap(true);
   notesText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->Place(notesText, QRect(38, 160, 252, 33), kBottom | kGrowWidth);
