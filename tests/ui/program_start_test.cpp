@@ -2,9 +2,12 @@
 // all, and the wizard without a display ends at once with its one line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "probe/result_codes.h"
 #include "tests/support/environment.h"
 #include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -37,6 +40,18 @@ TEST(ProgramStart, AnUnreachableDisplayEndsWithALineInsteadOfAnAbort) {
   const ProgramRun run = RunQv3nd({});
   EXPECT_EQ(run.exitStatus, 2) << run.output;
   EXPECT_NE(run.output.find("qv3nd: the wizard cannot open its windows ("), std::string::npos) << run.output;
+}
+
+TEST(ProgramStart, AProgramWithoutItsWizardModuleSaysSoAndItsProbeModeWorks) {
+  const ScopedNoDisplay noDisplay;
+  const TempDir dir;
+  const std::string copy = dir / "qv3nd";
+  std::filesystem::copy_file(Qv3ndPath(), copy);
+  const ScopedEnvironment underTest{"QV3ND_UNDER_TEST", copy};
+  const ProgramRun run = RunQv3nd({});
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_NE(run.output.find("qv3nd: the wizard cannot be loaded ("), std::string::npos) << run.output;
+  EXPECT_EQ(RunQv3nd({"-case", "DNS", "x"}).exitStatus, 0);
 }
 
 }  // namespace
