@@ -38,6 +38,8 @@ class PromptWindow : public QDialog, private RunPage {
   void OnAbout();
 
   LogView& log() const { return *log_; }
+  /// This visit's run, once "Run Test" has started it.
+  const std::shared_ptr<RunJob>& run() const { return run_; }
 
  private:
   void BuildControls();

@@ -133,11 +133,15 @@ TEST_F(PromptPageTest, StopDuringACommandInterruptsAndThePageStays) {
 }
 
 TEST_F(PromptPageTest, StopBetweenTwoCommandsInterruptsAndThePageStays) {
-  // Many short commands: Esc and the close box come while no command is running.
   Open(std::vector<std::string>(300, "true"));
   Button(kRunTestButton).click();
   ASSERT_TRUE(LogHas(std::string(StringText(121)) + "true"));
-  window_->close();  // the close box
+  // The close box at a moment when the run lives and no command is running.
+  const RunJob& run = *window_->run();
+  while (run.runActive && run.commandRunning) {
+  }
+  ASSERT_TRUE(run.runActive);
+  window_->close();
   QTest::keyClick(window_.get(), Qt::Key_Escape);
   ASSERT_TRUE(Ended());
   EXPECT_EQ(State(), Interrupted());
