@@ -130,6 +130,19 @@ TEST_F(WizardEndToEnd, TheResultMailArrivesHoldingTheLogThePageCaptured) {
   EXPECT_NE(log.find(std::string(kResultLabel) + "0\r\r\n"), std::string::npos) << log;
   EXPECT_EQ(log.find(MailServers::kPassword), std::string::npos);
   EXPECT_EQ(CapturedLog(), log);
+  // The result file: after its head, the log with the CR of each CR LF left out, every LF
+  // written as CR LF, and a line that begins with "." given one more (a throughput probe's
+  // dots).
+  std::string body;
+  bool lineStart = true;
+  for (const char c : WithoutCrBeforeLf(log)) {
+    if (lineStart && c == '.') body += '.';
+    body += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    lineStart = c == '\n';
+  }
+  const std::string file = ReadFileBytes(OutputPath());
+  ASSERT_NE(file.find("\r\n\r\n"), std::string::npos) << file;
+  EXPECT_EQ(file.substr(file.find("\r\n\r\n") + 4), body + "\r\n\r\n.\r\n");
 
   // The SMTP probe's test mail and the report: the result file, as dovecot stores a mail
   // (LF line ends), with the log that the page captured.
