@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every process the runs start inherits it, so a leftover is found even as an orphan.
+// Every process the runs start inherits it, with this process's id as its value (another soak
+// may run beside), so a leftover is found even as an orphan.
 constexpr const char* kMarkName = "QV3_SOAK_CHILD";
 constexpr uint32_t kEndMillis = 120000;
 constexpr uint32_t kGoneMillis = 10000;
@@ -109,7 +110,7 @@ struct Leftovers {
 
 Leftovers Look(const fs::path& tempDir) {
   Leftovers now;
-  const std::string mark = std::string(kMarkName) + "=1";
+  const std::string mark = std::string(kMarkName) + "=" + std::to_string(getpid()) + '\0';
   const std::string self = std::to_string(getpid());
   for (const auto& entry : fs::directory_iterator("/proc")) {
     const std::string name = entry.path().filename();
@@ -248,7 +249,7 @@ int main(int argc, char** argv) {
 
   Soak soak(mail, web);
   // From here on, what the runs start carries the mark and writes its temporary files apart.
-  ScopedEnvironment mark(kMarkName, "1");
+  ScopedEnvironment mark(kMarkName, std::to_string(getpid()));
   ScopedEnvironment tmp("TMPDIR", soak.temp().string());
   Tally warmUp;
   soak.Round(1, warmUp);  // the first run loads what stays loaded (the system's libraries)
