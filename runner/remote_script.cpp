@@ -1,5 +1,7 @@
 #include "runner/remote_script.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "platform/command_line.h"
@@ -19,8 +21,11 @@ bool ChangesWords(const std::string& part) { return part.find_first_of(" \t\"") 
 
 std::string FetchCommandLine(const std::string& exeName, const std::string& address) {
   constexpr std::string_view kScheme = "http://";
-  const size_t scheme = address.find(kScheme);
-  if (scheme == std::string::npos) return {};
+  // The setup page takes "HTTP://" in any letter case for an address, so the fetch does too.
+  const auto sameLetter = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
+  const auto found = std::search(address.begin(), address.end(), kScheme.begin(), kScheme.end(), sameLetter);
+  if (found == address.end()) return {};
+  const size_t scheme = static_cast<size_t>(found - address.begin());
   const size_t hostStart = scheme + kScheme.size();
   std::string port = "80";
   size_t slash = std::string::npos;

@@ -9,7 +9,7 @@ class CZentrik_App;
 /// The child command line that fetches `address` with the program `exeName`:
 /// "<exeName> -case GETF -host <host> -port <port> -url /<path>", the program name in quotes
 /// when it holds a blank (a copy saved as "qv3nd (1)"), the host following the
-/// first "http://" (case-sensitive), the port after the first ":" behind it (80 without
+/// first "http://" (in any letter case), the port after the first ":" behind it (80 without
 /// one), the path after the "/" that ends them. Empty when there is nothing to fetch: no
 /// "http://", no "/" after the host or port, an empty host or port or a blank, tab or quote
 /// in the host, port or path (either would change the child's words), or a command line

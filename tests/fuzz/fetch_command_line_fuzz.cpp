@@ -1,5 +1,6 @@
 // Fuzz target: the child command line of a remote script address. Whatever the address
 // holds, the line is the fetch with its host, port and path and nothing else.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string line = FetchCommandLine("qv3nd", address);
   if (line.empty()) return 0;
   Require(line.size() <= 511, "the command line fits its buffer");
-  Require(address.find("http://") != std::string::npos, "only an http:// address is fetched");
+  std::string lower = address;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  Require(lower.find("http://") != std::string::npos, "only an http:// address is fetched");
   const std::vector<std::string> words = platform::SplitCommandLine(line);
   Require(words.size() == 9, "the address adds no words to the fetch");
   Require(words[0] == "qv3nd" && words[1] == "-case" && words[2] == "GETF" && words[3] == "-host" &&

@@ -28,7 +28,7 @@ TEST(FetchCommandLine, TakesHostPortAndPathFromTheAddress) {
       {"http://host/", "qv3nd -case GETF -host host -port 80 -url /"},
       {"http://host", ""},
       {"http://host:8080", ""},
-      {"HTTP://host/qv3diag.conf", ""},
+      {"HTTP://host/qv3diag.conf", "qv3nd -case GETF -host host -port 80 -url /qv3diag.conf"},
       {"http://host/a:b", ""},
       {"http://host/a:8/c", "qv3nd -case GETF -host host/a -port 8 -url /c"},
       {"see http://host/x", "qv3nd -case GETF -host host -port 80 -url /x"},
@@ -98,7 +98,6 @@ TEST_F(RemoteFetch, AFailedFetchLeavesTheScriptAsItWas) {
 TEST_F(RemoteFetch, NothingIsFetchedOrMarkedWithoutAChild) {
   WriteFileBytes(web.root() + "/remote.conf", "RUN x\n");
   WriteFileBytes(app.scriptPath, "RUN earlier\r\n");
-  FetchRemoteScript(app, "HTTP://127.0.0.1:" + std::to_string(web.port()) + "/remote.conf");
   app.exeName = "qv3-no-such-program";
   FetchRemoteScript(app, Address("remote.conf"));
   EXPECT_FALSE(app.scriptFetched);

@@ -251,21 +251,21 @@ class ScriptFetch : public RunPreparation {
 TEST_F(ScriptFetch, AFetchedScriptIsLoadedFromTheScriptPath) {
   WriteFileBytes(web.root() + "/remote.conf", "$userid fetched\nRUN echo $userid\n");
   app.WriteDefaultScript();
-  const ScriptSource source = ChooseScriptSource(app, Address("http://", "remote.conf"));
-  ASSERT_TRUE(source.fetch);
-  EXPECT_TRUE(FetchScript(app, source.chosen));
-  SetupFields fields{"", "", "", "d", "p", false};
-  ASSERT_FALSE(PrepareRun(app, source.file, fields));
-  EXPECT_EQ(app.commands.front(), "echo fetched");
-  // The same script fetched again has arrived again.
-  EXPECT_TRUE(FetchScript(app, source.chosen));
+  // "HTTP://" is an address in any letter case.
+  for (const char* scheme : {"http://", "HTTP://"}) {
+    const ScriptSource source = ChooseScriptSource(app, Address(scheme, "remote.conf"));
+    ASSERT_TRUE(source.fetch);
+    EXPECT_TRUE(FetchScript(app, source.chosen)) << scheme;
+    SetupFields fields{"", "", "", "d", "p", false};
+    ASSERT_FALSE(PrepareRun(app, source.file, fields));
+    EXPECT_EQ(app.commands.front(), "echo fetched");
+  }
 }
 
 TEST_F(ScriptFetch, AFailedFetchLeavesTheLocalScript) {
   WriteFileBytes(web.root() + "/remote.conf", "RUN echo fetched\n");
   WriteFileBytes(app.scriptPath, "RUN echo local\r\n");
-  // Any letter case is an address, but only "http://" is fetched.
-  for (const std::string& address : {Address("http://", "missing.conf"), Address("HTTP://", "remote.conf")}) {
+  for (const std::string& address : {Address("http://", "missing.conf"), Address("HTTP://", "missing.conf")}) {
     const ScriptSource source = ChooseScriptSource(app, address);
     ASSERT_TRUE(source.fetch) << address;
     EXPECT_FALSE(FetchScript(app, source.chosen)) << address;

@@ -244,21 +244,22 @@ class SetupFetch : public SetupPage {
 
 TEST_F(SetupFetch, AFetchedScriptIsLoadedAndItsPathShown) {
   WriteFileBytes(web.root() + "/remote.conf", Remote("HTTP -host 127.0.0.1\r\n"));
-  const auto window = RunWith(Address("http://", "remote.conf"));
-  EXPECT_EQ(window->result(), QDialog::Accepted);
-  EXPECT_EQ(Field(*window, "1004")->text().toStdString(), app.scriptPath);
-  EXPECT_EQ(ChosenScriptPath(), Address("http://", "remote.conf").toStdString());
-  ASSERT_EQ(app.commands.size(), 1u);
-  EXPECT_EQ(app.commands.front().rfind("qv3nd -case HTTP -host 127.0.0.1", 0), 0u) << app.commands.front();
+  for (const char* scheme : {"http://", "HtTp://"}) {
+    const auto window = RunWith(Address(scheme, "remote.conf"));
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(Field(*window, "1004")->text().toStdString(), app.scriptPath);
+    EXPECT_EQ(ChosenScriptPath(), Address(scheme, "remote.conf").toStdString());
+    ASSERT_EQ(app.commands.size(), 1u);
+    EXPECT_EQ(app.commands.front().rfind("qv3nd -case HTTP -host 127.0.0.1", 0), 0u) << app.commands.front();
+  }
 }
 
 TEST_F(SetupFetch, AFailedFetchIsToldInTheHintLineAndTheLocalScriptRuns) {
   WriteFileBytes(web.root() + "/remote.conf", Remote("RUN echo fetched\r\n"));
-  // Only "http://" is fetched; a fetch that brings nothing may leave an earlier download,
-  // whose commands are asked for.
-  for (const QString& address : {Address("HtTp://", "remote.conf"), Address("http://", "missing.conf")}) {
+  // A fetch that brings nothing may leave an earlier download, whose commands are asked for.
+  for (const QString& address : {Address("http://", "missing.conf"), Address("HtTp://", "missing.conf")}) {
     ModalDriver driver;
-    if (address.startsWith("http://")) driver.Answer(QMessageBox::Yes);
+    driver.Answer(QMessageBox::Yes);
     const auto window = RunWith(address);
     EXPECT_EQ(window->result(), QDialog::Accepted);
     const QString hint = Field(*window, "1014")->text();
