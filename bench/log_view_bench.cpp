@@ -3,7 +3,7 @@
 // the run's fastest pace: it polls every 10 ms). Prints how long the window took to show
 // it all, how long the window's thread was ever kept from its events (a 1 ms timer's
 // longest gap), the whole log given at once (the upload page's result box), the reading
-// of the bytes alone, and whether the bytes were kept exactly.
+// of the bytes alone, a megabyte without a line end, and whether the bytes were kept exactly.
 //   log_view_bench [MEGABYTES]   (QT_QPA_PLATFORM=offscreen)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -108,6 +108,25 @@ int main(int argc, char** argv) {
   const double wholeMillis = Millis(whole);
   const double wholeGap = longestGap;
 
+  // A megabyte without a line end (a throughput probe's dots, binary output), one chunk per
+  // event-loop turn: the slowest turn.
+  LogView oneLine;
+  oneLine.resize(640, 360);
+  oneLine.show();
+  const std::string dots(kChunk, '.');
+  double slowestDots = 0;
+  QElapsedTimer dotsTotal;
+  dotsTotal.start();
+  for (int i = 0; i < 1024; ++i) {
+    QElapsedTimer turn;
+    turn.start();
+    oneLine.Append(dots);
+    oneLine.Finish();
+    app.processEvents();
+    slowestDots = std::max(slowestDots, Millis(turn));
+  }
+  const double dotsMillis = Millis(dotsTotal);
+
   const bool intact = view.bytes() == log && resultBox.bytes() == log;
   const size_t chunks = (log.size() + kChunk - 1) / kChunk;
   std::printf("log of %zu MB, %d lines, fed in %zu chunks of %zu bytes, one per millisecond\n", megabytes,
@@ -120,6 +139,7 @@ int main(int argc, char** argv) {
       "whole log given at once:     first screen after %.0f ms, all after %.0f ms, longest wait for the events %.1f "
       "ms\n",
       firstMillis, wholeMillis, wholeGap);
+  std::printf("1 MB on one line:            %.0f ms in all, slowest chunk %.1f ms\n", dotsMillis, slowestDots);
   std::printf("bytes kept exactly:          %s\n", intact ? "yes" : "NO");
   return intact ? 0 : 1;
 }

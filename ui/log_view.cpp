@@ -12,6 +12,10 @@ constexpr int kFrameMillis = 40;
 // At most this much text goes in per frame (a log shown whole, a burst): a few
 // milliseconds' work.
 constexpr qsizetype kFrameCharacters = 256 * 1024;
+// A longer line is shown in pieces of this length: the text box lays a line out anew
+// whenever text is added to it, so a line of dots or binary junk that grows with every chunk
+// would cost more and more.
+constexpr qsizetype kLongestLine = 2048;
 
 }  // namespace
 
@@ -43,6 +47,7 @@ void LogView::Finish() {
 void LogView::SetLog(std::string_view bytes) {
   frame_.stop();
   clear();
+  lineLength_ = 0;
   reader_ = LogTextReader();
   bytes_.assign(bytes);
   pending_ = LogDisplayText(bytes);
@@ -62,9 +67,25 @@ void LogView::ShowPending(qsizetype most) {
   // A cursor of its own, so that the user's caret and selection stay where they are.
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);
-  end.insertText(pending_.left(count));
+  end.insertText(InPieces(pending_.left(count)));
   pending_.remove(0, count);
   if (followingEnd) bar->setValue(bar->maximum());
   // The rest of a long text goes in frame by frame, the window answering in between.
   if (!pending_.isEmpty()) frame_.start();
+}
+
+QString LogView::InPieces(const QString& text) {
+  QString pieces;
+  pieces.reserve(text.size());
+  for (const QChar c : text) {
+    if (c == u'\n') {
+      lineLength_ = -1;
+    } else if (lineLength_ >= kLongestLine && !c.isLowSurrogate()) {
+      pieces += u'\n';
+      lineLength_ = 0;
+    }
+    pieces += c;
+    ++lineLength_;
+  }
+  return pieces;
 }

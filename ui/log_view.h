@@ -14,7 +14,8 @@ class LogView : public QPlainTextEdit {
   explicit LogView(QWidget* parent = nullptr);
 
   /// Adds `bytes` at the end. What arrives within a frame's time is shown at once, so that
-  /// a fast run costs one layout and one paint per frame, not per chunk. The view follows
+  /// a fast run costs one layout and one paint per frame, not per chunk; a line of more than
+  /// 2048 characters is shown in pieces of that length. The view follows
   /// the end unless the user has scrolled away from it; the user's selection stays.
   void Append(std::string_view bytes);
   /// Shows everything now, with what is still held back of the last chunk: the log has ended.
@@ -29,10 +30,13 @@ class LogView : public QPlainTextEdit {
  private:
   // Shows up to `most` characters of what waits, the rest in the next frame.
   void ShowPending(qsizetype most);
+  // `text` with a line break wherever a line grows too long to show as one.
+  QString InPieces(const QString& text);
 
   std::string bytes_;
   LogTextReader reader_;
-  QString pending_;        // read, not yet shown
-  bool followEnd_ = true;  // the view goes with the end while the user leaves it there
+  QString pending_;           // read, not yet shown
+  bool followEnd_ = true;     // the view goes with the end while the user leaves it there
+  qsizetype lineLength_ = 0;  // characters of the last line shown
   QTimer frame_;
 };

@@ -78,6 +78,16 @@ TEST_F(LogViewTest, ShowsWhatArrivesWithinAFrameTogether) {
   EXPECT_EQ(view_.toPlainText(), QString("one\ntwo\n"));
 }
 
+TEST_F(LogViewTest, AVeryLongLineIsShownInPiecesAndKeptWhole) {
+  const std::string dots(5000, '.');
+  for (size_t at = 0; at < dots.size(); at += 1000) view_.Append(std::string_view(dots).substr(at, 1000));
+  view_.Append("\xF0\x9F\x93\xA7 end\r\r\nnext line\r\r\n");
+  view_.Finish();
+  EXPECT_EQ(view_.bytes(), dots + "\xF0\x9F\x93\xA7 end\r\r\nnext line\r\r\n");
+  EXPECT_EQ(view_.toPlainText(), QString(2048, '.') + "\n" + QString(2048, '.') + "\n" + QString(904, '.') +
+                                     QString::fromUtf8("📧 end\nnext line\n"));
+}
+
 TEST_F(LogViewTest, SetLogReplacesWhatWasShown) {
   AppendLines(3);
   view_.SetLog("one\r\r\ntwo\xE9");
