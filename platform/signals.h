@@ -3,13 +3,14 @@
 
 namespace platform {
 
-/// From now on an interrupt (Ctrl-C) or a termination request no longer ends the process:
+/// From now on an interrupt (Ctrl-C), a termination request or a hang-up (the terminal has
+/// gone) no longer ends the process:
 /// it is only noted, for StopRequestedBySignal, and a blocking read on the terminal returns
 /// early. A write to a pipe whose reader has gone fails with an error instead of ending the
 /// process. Child processes start with the default handling of every signal.
 void CatchStopSignals();
 
-/// Whether an interrupt or a termination request has arrived since CatchStopSignals.
+/// Whether an interrupt, a termination request or a hang-up has arrived since CatchStopSignals.
 bool StopRequestedBySignal();
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// SIGINT and SIGTERM noted in a flag, SIGPIPE ignored.
+// SIGINT, SIGTERM and SIGHUP noted in a flag, SIGPIPE ignored.
 #include "platform/signals.h"
 
 #include <signal.h>
@@ -23,6 +23,9 @@ void CatchStopSignals() {
   action.sa_flags = 0;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // The terminal or the SSH connection went away: the children, in sessions of their own,
+  // would not hear of it and live on.
+  sigaction(SIGHUP, &action, nullptr);
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -176,8 +177,9 @@ TEST_F(BatchMode, RefusesARunThatCannotBePreparedAndRunsNothing) {
 TEST_F(BatchMode, ASignalStopsTheRunningCommandAtOnceAndWritesNoResultFile) {
   WriteFileBytes(Path("slow.conf"),
                  "$userid joe\n$domain d.test\n$pass pw\nRUN sleep " + SleepArgument() + "\nRUN echo never-reached\n");
-  for (const int signal : {SIGINT, SIGTERM}) {
-    SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+  // SIGHUP: the terminal or the SSH connection went away.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
     RunningProgram run({"-batch", "-script", "slow.conf"}, dir.path());
     ASSERT_TRUE(run.WaitForOutput("start testingsleep")) << run.output() << run.errors();
     ASSERT_TRUE(WaitForProcessWithWords({SleepArgument()}));
