@@ -103,7 +103,9 @@ int RunBatch(const BatchOptions& options) {
   const std::string password = Password();
   if (platform::StopRequestedBySignal()) return Interrupted("qv3nd: interrupted before the run");
   CZentrik_App app;
-  if (const std::optional<std::string> failure = PrepareBatchRun(app, options, password)) {
+  const std::optional<std::string> failure = PrepareBatchRun(app, options, password);
+  if (platform::StopRequestedBySignal()) return Interrupted("qv3nd: interrupted before the run");
+  if (failure) {
     Say(*failure);
     return kBatchRefused;
   }

@@ -10,5 +10,6 @@ class CZentrik_App;
 
 /// Prepares `app` for the run as the setup page does with the options as its fields and
 /// `password` as its password field; OutputPath then names the result file. The text of the
-/// failure, when the preparation refuses the run.
+/// failure, when the preparation refuses the run; none also when a stop signal ended the
+/// fetch of a script, and the run is not prepared.
 std::optional<std::string> PrepareBatchRun(CZentrik_App& app, const BatchOptions& options, const std::string& password);

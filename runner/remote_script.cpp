@@ -52,10 +52,11 @@ std::string FetchCommandLine(const std::string& exeName, const std::string& addr
   return line;
 }
 
-void FetchRemoteScript(CZentrik_App& app, const std::string& address) {
+void FetchRemoteScript(CZentrik_App& app, const std::string& address, const FetchChildHandler& childHandler) {
   const std::string commandLine = FetchCommandLine(app.exeName, address);
   if (commandLine.empty()) return;
   ConsolePipe pipe;
+  if (childHandler) childHandler(pipe.process);
   if (pipe.Create(commandLine.c_str()) != 0) return;
   app.scriptFetched = true;
   char discarded[1024];

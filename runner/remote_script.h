@@ -2,9 +2,17 @@
 // program's own script path by the program itself, started in its probe mode's GETF case.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class CZentrik_App;
+namespace platform {
+class ChildProcess;
+}
+
+/// Receives the fetch's child before it starts, so that another thread can end it.
+using FetchChildHandler = std::function<void(const std::shared_ptr<platform::ChildProcess>&)>;
 
 /// The child command line that fetches `address` with the program `exeName`:
 /// "<exeName> -case GETF -host <host> -port <port> -url /<path>", the program name in quotes
@@ -19,5 +27,6 @@ std::string FetchCommandLine(const std::string& exeName, const std::string& addr
 /// Fetches the script at `address` through a child running FetchCommandLine, and waits
 /// until the child's output has ended. Marks `app.scriptFetched` once a child has started,
 /// since the script path may then hold what it downloaded. Nothing is reported: when
-/// nothing arrives, the file at the script path stays as it was.
-void FetchRemoteScript(CZentrik_App& app, const std::string& address);
+/// nothing arrives, the file at the script path stays as it was. `childHandler`, when given,
+/// receives the child; a child ended through it ends the fetch as one that brought nothing.
+void FetchRemoteScript(CZentrik_App& app, const std::string& address, const FetchChildHandler& childHandler = {});

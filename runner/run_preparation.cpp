@@ -92,11 +92,11 @@ ScriptSource ChooseScriptSource(const CZentrik_App& app, const std::string& scri
   return source;
 }
 
-bool FetchScript(CZentrik_App& app, const std::string& address) {
+bool FetchScript(CZentrik_App& app, const std::string& address, const FetchChildHandler& childHandler) {
   // A fetched script replaces the file (a new file renamed over it), so a script arrived
   // exactly when the file's time changed.
   const auto before = LastWritten(app.scriptPath);
-  FetchRemoteScript(app, address);
+  FetchRemoteScript(app, address, childHandler);
   const auto after = LastWritten(app.scriptPath);
   return after && after != before;
 }

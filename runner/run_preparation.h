@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "runner/remote_script.h"
+
 class CZentrik_App;
 
 /// How much of a field's text is used: its first 511 characters.
@@ -74,8 +76,9 @@ bool IsScriptAddress(std::string_view source);
 
 /// Fetches the script at `address` into the script path, waiting until the fetch has
 /// ended (it blocks: a window runs it off its thread). True when a script arrived; false
-/// when nothing did, and the file at the script path stays as it was.
-bool FetchScript(CZentrik_App& app, const std::string& address);
+/// when nothing did, and the file at the script path stays as it was. `childHandler`, when
+/// given, receives the fetch's child, so that another thread can end the fetch.
+bool FetchScript(CZentrik_App& app, const std::string& address, const FetchChildHandler& childHandler = {});
 
 /// Steps 2 to 9, on the script at `scriptFile` (a script elsewhere than the script path is
 /// no longer taken for a fetched one): load it with its commands (text 111 and

@@ -213,6 +213,25 @@ TEST_F(BatchMode, ASignalStopsTheUploadAtOnce) {
   EXPECT_FALSE(ProcessWithWordsRuns(uploadChild));
 }
 
+TEST_F(BatchMode, ASignalStopsAFetchThatGetsNoAnswer) {
+  // A web server that takes the request and then answers nothing.
+  ScriptedServer server({ReadUntil("\r\n\r\n"), ReadUntil("")});
+  const std::string port = std::to_string(server.port());
+  RunningProgram run({"-batch", "-user", "joe", "-domain", "d.test", "-script", "http://127.0.0.1:" + port + "/x.conf"},
+                     dir.path(), {{"QV3ND_PASS", "pw"}});
+  const std::vector<std::string> fetchChild{"GETF", "-host", "127.0.0.1", "-port", port};
+  ASSERT_TRUE(WaitForProcessWithWords(fetchChild)) << run.errors();
+  platform::SleepMillis(200);
+  const uint32_t signalled = platform::TickCount();
+  run.Signal(SIGINT);
+  EXPECT_EQ(run.Wait(), 130);
+  EXPECT_LT(platform::TickCount() - signalled, 1000u);
+  EXPECT_EQ(run.errors(), "qv3nd: interrupted before the run\n");
+  EXPECT_EQ(run.output(), "");
+  EXPECT_FALSE(ProcessWithWordsRuns(fetchChild));
+  EXPECT_FALSE(Exists("qv3diag.out"));
+}
+
 TEST_F(BatchMode, ASignalEndsARunWhoseOutputIsNoLongerRead) {
   const std::string marker = "unread-" + std::to_string(getpid());
   WriteFileBytes(Path("flood.conf"), "$userid joe\n$domain d.test\n$pass pw\nRUN yes " + marker + "\n");
