@@ -94,11 +94,15 @@ ScriptSource ChooseScriptSource(const CZentrik_App& app, const std::string& scri
 
 bool FetchScript(CZentrik_App& app, const std::string& address, const FetchChildHandler& childHandler) {
   // A fetched script replaces the file (a new file renamed over it), so a script arrived
-  // exactly when the file's time changed.
+  // exactly when the file's time changed. When none did, the file is what it was before:
+  // a download only when it was one already, else the user's own script.
+  const bool wasFetched = app.scriptFetched;
   const auto before = LastWritten(app.scriptPath);
   FetchRemoteScript(app, address, childHandler);
   const auto after = LastWritten(app.scriptPath);
-  return after && after != before;
+  const bool arrived = after && after != before;
+  if (!arrived) app.scriptFetched = wasFetched;
+  return arrived;
 }
 
 std::optional<SetupMessage> PrepareRun(CZentrik_App& app, const std::string& scriptFile, SetupFields& fields) {

@@ -76,7 +76,8 @@ bool IsScriptAddress(std::string_view source);
 
 /// Fetches the script at `address` into the script path, waiting until the fetch has
 /// ended (it blocks: a window runs it off its thread). True when a script arrived; false
-/// when nothing did, and the file at the script path stays as it was. `childHandler`, when
+/// when nothing did, and the file at the script path stays as it was, a fetched script
+/// (whose foreign commands need consent) only if it was one before. `childHandler`, when
 /// given, receives the fetch's child, so that another thread can end the fetch.
 bool FetchScript(CZentrik_App& app, const std::string& address, const FetchChildHandler& childHandler = {});
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "runner/command_consent.h"
 #include "runner/process_texts.h"
 #include "script/zentrik_app.h"
 #include "tests/support/environment.h"
@@ -272,7 +273,15 @@ TEST_F(ScriptFetch, AFailedFetchLeavesTheLocalScript) {
     SetupFields fields{"", "", "a", "d", "p", false};
     ASSERT_FALSE(PrepareRun(app, source.file, fields));
     EXPECT_EQ(app.commands.front(), "echo local") << address;
+    // The user's own script needs no consent: nothing was fetched.
+    EXPECT_TRUE(CommandsNeedingConsent(app).empty()) << address;
   }
+  // An earlier download at the script path stays one when a later fetch brings nothing.
+  ASSERT_TRUE(FetchScript(app, Address("http://", "remote.conf")));
+  EXPECT_FALSE(FetchScript(app, Address("http://", "missing.conf")));
+  SetupFields fields{"", "", "a", "d", "p", false};
+  ASSERT_FALSE(PrepareRun(app, app.scriptPath, fields));
+  EXPECT_EQ(CommandsNeedingConsent(app), std::vector<std::string>{"echo fetched"});
 }
 
 }  // namespace

@@ -256,11 +256,19 @@ TEST_F(SetupFetch, AFetchedScriptIsLoadedAndItsPathShown) {
 
 TEST_F(SetupFetch, AFailedFetchIsToldInTheHintLineAndTheLocalScriptRuns) {
   WriteFileBytes(web.root() + "/remote.conf", Remote("RUN echo fetched\r\n"));
-  // A fetch that brings nothing may leave an earlier download, whose commands are asked for.
   for (const QString& address : {Address("http://", "missing.conf"), Address("HtTp://", "missing.conf")}) {
-    ModalDriver driver;
-    driver.Answer(QMessageBox::Yes);
+    // Nothing was fetched, so the local script's commands run without a question.
+    int questions = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++questions;
+        box->reject();
+      }
+    });
+    watch.start(10);
     const auto window = RunWith(address);
+    EXPECT_EQ(questions, 0);
     EXPECT_EQ(window->result(), QDialog::Accepted);
     const QString hint = Field(*window, "1014")->text();
     EXPECT_TRUE(hint.contains(address) && hint.contains(QString::fromStdString(app.scriptPath))) << hint.toStdString();
