@@ -78,10 +78,13 @@ std::optional<std::string> ChooseFile(QWidget* owner, const std::string& initial
   return dialog.selectedFiles().front().toStdString();
 }
 
+// The width the hint line has for its text in the dialog font.
+int HintRoom(const QLineEdit& hint) { return hint.width() - 2 * QFontMetrics(DialogFont()).averageCharWidth(); }
+
 // Shows `text` in the hint line, in a smaller font when the dialog font would cut it.
 void ShowHint(QLineEdit& hint, const QString& text) {
   QFont font = DialogFont();
-  const int room = hint.width() - 2 * hint.fontMetrics().averageCharWidth();
+  const int room = HintRoom(hint);
   while (font.pointSizeF() > 6.5 && QFontMetrics(font).horizontalAdvance(text) > room) {
     font.setPointSizeF(font.pointSizeF() - 0.5);
   }
@@ -89,6 +92,21 @@ void ShowHint(QLineEdit& hint, const QString& text) {
   hint.setText(text);
   hint.setCursorPosition(0);
   hint.setToolTip(text);
+}
+
+// Tells in the hint line that the fetch from `address` failed and which local script runs
+// instead. A path too long for the line loses its middle there; the tooltip keeps the whole
+// text, the address included.
+void ShowFetchFailure(QLineEdit& hint, const QString& address, const QString& localScript) {
+  const QString before = QStringLiteral("The script could not be fetched; the local script '");
+  const QString after = QStringLiteral("' is used instead.");
+  ShowHint(hint, before + localScript + after);
+  const QFontMetrics metrics(hint.font());
+  const int pathRoom = HintRoom(hint) - metrics.horizontalAdvance(before + after);
+  hint.setText(before + metrics.elidedText(localScript, Qt::ElideMiddle, pathRoom) + after);
+  hint.setCursorPosition(0);
+  hint.setToolTip(QStringLiteral("The script at %1 could not be fetched; the local script '%2' is used instead.")
+                      .arg(address, localScript));
 }
 
 bool IsInput(QEvent::Type type) {
@@ -226,8 +244,7 @@ void SetupWindow::OnRunTest() {
     fields.scriptPath = wizard_.app.scriptPath;
     scriptPath_->setText(Text(fields.scriptPath));
     if (!fetched) {
-      ShowHint(*hint_, Text("The script at " + source.chosen + " could not be fetched; the local script '" +
-                            wizard_.app.scriptPath + "' is used instead."));
+      ShowFetchFailure(*hint_, Text(source.chosen), Text(wizard_.app.scriptPath));
     }
   }
   const std::optional<SetupMessage> stop = PrepareRun(wizard_.app, source.file, fields);

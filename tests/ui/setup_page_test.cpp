@@ -270,8 +270,13 @@ TEST_F(SetupFetch, AFailedFetchIsToldInTheHintLineAndTheLocalScriptRuns) {
     const auto window = RunWith(address);
     EXPECT_EQ(questions, 0);
     EXPECT_EQ(window->result(), QDialog::Accepted);
-    const QString hint = Field(*window, "1014")->text();
-    EXPECT_TRUE(hint.contains(address) && hint.contains(QString::fromStdString(app.scriptPath))) << hint.toStdString();
+    // The line says it whole, the local script's file name included; the tooltip also
+    // names the address and the whole path.
+    const QLineEdit& hint = *Field(*window, "1014");
+    EXPECT_TRUE(hint.text().endsWith("qv3diag.conf' is used instead.")) << hint.text().toStdString();
+    EXPECT_LE(hint.fontMetrics().horizontalAdvance(hint.text()), hint.width()) << hint.text().toStdString();
+    EXPECT_TRUE(hint.toolTip().contains(address) && hint.toolTip().contains(QString::fromStdString(app.scriptPath)))
+        << hint.toolTip().toStdString();
     EXPECT_EQ(app.commands, std::list<std::string>{"echo local"});
   }
 }
