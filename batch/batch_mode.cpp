@@ -56,7 +56,7 @@ void LeaveOutForeignCommands(CZentrik_App& app) {
   LeaveOutForeign(app);
 }
 
-enum class BatchRunEnd { kFinished, kNotFinished, kSignalled, kOutputClosed };
+enum class BatchRunEnd { kFinished, kNotFinished, kSignalled, kOutputClosed, kOutputFailed };
 
 // Runs the commands with the log on standard output, until they have ended or a signal or
 // the output's reader stops them; `log` receives the log.
@@ -79,6 +79,7 @@ BatchRunEnd RunCommands(const CZentrik_App& app, std::string& log) {
   StopTestRunAndWait(*job, kStopWaitMillis);
   log = page->log();
   if (platform::StopRequestedBySignal()) return BatchRunEnd::kSignalled;
+  if (page->outputFailed()) return BatchRunEnd::kOutputFailed;
   if (page->outputClosed()) return BatchRunEnd::kOutputClosed;
   return page->end() == RunEnd::kFinished ? BatchRunEnd::kFinished : BatchRunEnd::kNotFinished;
 }
@@ -121,6 +122,9 @@ int RunBatch(const BatchOptions& options) {
       return Interrupted("qv3nd: the run was interrupted; no result file was written");
     case BatchRunEnd::kOutputClosed:
       return kBatchInterrupted;
+    case BatchRunEnd::kOutputFailed:
+      Say("qv3nd: the log cannot be written to standard output; no result file was written");
+      return kBatchFailed;
     case BatchRunEnd::kNotFinished:
       Say("qv3nd: the run did not finish; no result file was written");
       return kBatchFailed;

@@ -9,7 +9,7 @@
 /// The exit statuses of a batch run.
 enum BatchStatus : int {
   kBatchFinished = 0,      // the run finished (and the result file was mailed when asked)
-  kBatchFailed = 1,        // the result file could not be written or the upload failed
+  kBatchFailed = 1,        // the result file, the upload or the log on standard output failed
   kBatchRefused = 2,       // the command line or the preparation of the run was refused
   kBatchInterrupted = 130  // a signal or the reader of the output stopped it
 };

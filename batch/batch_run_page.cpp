@@ -13,7 +13,11 @@ void BatchRunPage::AppendToLog(std::string_view text) {
     std::lock_guard<std::mutex> lock(mutex_);
     log_ += text;
   }
-  if (!outputClosed_.load() && !platform::WriteStandard(StandardStream::kOutput, text)) outputClosed_.store(true);
+  if (!outputClosed_.load() && !platform::WriteStandard(StandardStream::kOutput, text)) {
+    // Set first, so that whoever sees the output closed knows why.
+    outputFailed_.store(!platform::ReaderHasGone(StandardStream::kOutput));
+    outputClosed_.store(true);
+  }
   if (progress_ && progress_->Note(text)) platform::WriteStandard(StandardStream::kError, progress_->Shown());
 }
 
@@ -32,6 +36,8 @@ bool BatchRunPage::outputClosed() const {
   // A silent command must not keep the run going for a reader that has gone.
   return outputClosed_.load() || platform::ReaderHasGone(StandardStream::kOutput);
 }
+
+bool BatchRunPage::outputFailed() const { return outputFailed_.load(); }
 
 std::string BatchRunPage::log() const {
   std::lock_guard<std::mutex> lock(mutex_);

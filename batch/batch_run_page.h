@@ -26,12 +26,16 @@ class BatchRunPage final : public RunPage {
   std::optional<RunEnd> end() const;
   /// Standard output could not take the log any more: its reader has gone.
   bool outputClosed() const;
+  /// Standard output refused the log while its reader was there (a full disk, a device
+  /// error), which the user must be told of.
+  bool outputFailed() const;
   /// The whole log so far, as the log window would hold it.
   std::string log() const;
 
  private:
   std::optional<ProgressLine> progress_;  // the run's thread alone uses it
   std::atomic<bool> outputClosed_{false};
+  std::atomic<bool> outputFailed_{false};
   mutable std::mutex mutex_;
   std::string log_;
   std::optional<RunEnd> end_;

@@ -246,6 +246,14 @@ TEST_F(BatchMode, ASignalEndsARunWhoseOutputIsNoLongerRead) {
   EXPECT_FALSE(ProcessWithWordsRuns({marker}));
 }
 
+TEST_F(BatchMode, AnOutputThatCannotTakeTheLogFailsTheRunAndSaysSo) {
+  WriteFileBytes(Path("quick.conf"), "$userid joe\n$domain d.test\n$pass pw\nRUN echo hi\n");
+  RunningProgram run({"-batch", "-script", "quick.conf"}, dir.path(), {}, std::nullopt, "/dev/full");
+  EXPECT_EQ(run.Wait(), 1);
+  EXPECT_EQ(run.errors(), "qv3nd: the log cannot be written to standard output; no result file was written\n");
+  EXPECT_FALSE(Exists("qv3diag.out"));
+}
+
 TEST_F(BatchMode, AClosedOutputStopsTheRunQuietly) {
   WriteFileBytes(Path("slow.conf"), "$userid joe\n$domain d.test\n$pass pw\nRUN sleep " + SleepArgument() + "\n");
   // Closed while the command runs, silent: the run does not wait for its next output.

@@ -48,7 +48,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }  // namespace
 
 RunningProgram::RunningProgram(const std::vector<std::string>& words, const std::string& folder,
-                               const Environment& environment, std::optional<OutputStop> outputStop) {
+                               const Environment& environment, std::optional<OutputStop> outputStop,
+                               const char* outputFile) {
   int output[2];
   int errors[2];
   if (pipe2(output, O_CLOEXEC) != 0) return;
@@ -63,7 +64,11 @@ RunningProgram::RunningProgram(const std::vector<std::string>& words, const std:
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+  if (outputFile != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile, O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+  }
   posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   pid_t pid = -1;

@@ -25,9 +25,10 @@ class RunningProgram {
   };
 
   /// Starts the program with `words` after its path in `folder`, with `environment` set
-  /// (a variable without a value removed), standard output read until `outputStop`.
+  /// (a variable without a value removed), standard output read until `outputStop`, or
+  /// written to the file `outputFile` when one is named.
   RunningProgram(const std::vector<std::string>& words, const std::string& folder, const Environment& environment = {},
-                 std::optional<OutputStop> outputStop = std::nullopt);
+                 std::optional<OutputStop> outputStop = std::nullopt, const char* outputFile = nullptr);
   /// Kills the program if it still runs.
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
