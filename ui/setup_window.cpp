@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,16 +68,23 @@ QGroupBox* NewFrame(QWidget* window, const char* title) {
 }
 
 // The system's file dialog over `owner`, starting at `initialName` with the one filter
-// `mask`; the chosen full path, or nothing when the user cancels.
-std::optional<std::string> ChooseFile(QWidget* owner, const std::string& initialName, const char* mask,
-                                      QFileDialog::FileMode mode) {
+// `mask`; the chosen full path, or nothing when the user cancels. The chosen file's folder
+// must exist: a path into a missing folder is told (with `caption`) and the dialog shows again.
+std::optional<std::string> ChooseFile(QWidget* owner, const std::string& caption, const std::string& initialName,
+                                      const char* mask, QFileDialog::FileMode mode) {
   QFileDialog dialog(owner);
   dialog.setFileMode(mode);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setNameFilter(QStringLiteral("%1 (%1)").arg(QString::fromLatin1(mask)));
   dialog.selectFile(Text(initialName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front().toStdString();
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = dialog.selectedFiles().front();
+    const QDir folder = QFileInfo(chosen).absoluteDir();
+    if (folder.exists()) return chosen.toStdString();
+    ShowMessage(owner, caption, "The folder '" + folder.path().toStdString() + "' does not exist.",
+                MessageIcon::kError);
+  }
 }
 
 // The width the hint line has for its text in the dialog font.
@@ -300,14 +309,16 @@ void SetupWindow::AskConsent() {
 }
 
 void SetupWindow::OnBrowseOutput() {
-  if (const auto chosen = ChooseFile(this, wizard_.app.resultPath, "*.out", QFileDialog::AnyFile)) {
+  if (const auto chosen =
+          ChooseFile(this, wizard_.captionText, wizard_.app.resultPath, "*.out", QFileDialog::AnyFile)) {
     outputPath_->setText(Text(*chosen));
     SetOutputPath(*chosen);
   }
 }
 
 void SetupWindow::OnBrowseScript() {
-  if (const auto chosen = ChooseFile(this, wizard_.app.scriptPath, "*.conf", QFileDialog::ExistingFile)) {
+  if (const auto chosen =
+          ChooseFile(this, wizard_.captionText, wizard_.app.scriptPath, "*.conf", QFileDialog::ExistingFile)) {
     scriptPath_->setText(Text(*chosen));
     SetChosenScriptPath(*chosen);
   }

@@ -161,12 +161,19 @@ TEST_F(SetupPage, TheBrowseButtonsFillTheFieldAndTheProcessWideText) {
   WriteFileBytes(dir / "other.conf", "RUN x\r\n");
   const auto window = Open();
   {
+    // A file in a folder that does not exist is told, and the dialog asks again.
     ModalDriver driver;
-    driver.Then<QFileDialog>([&](QFileDialog& d) {
-      EXPECT_EQ(d.nameFilters(), QStringList{"*.out (*.out)"});
-      ChooseInDialog(d, dir / "chosen.out");
-    });
+    driver
+        .Then<QFileDialog>([&](QFileDialog& d) {
+          EXPECT_EQ(d.nameFilters(), QStringList{"*.out (*.out)"});
+          ChooseInDialog(d, dir / "missing/chosen.out");
+        })
+        .Answer()
+        .Then<QFileDialog>([&](QFileDialog& d) { ChooseInDialog(d, dir / "chosen.out"); });
     Button(*window, "1011")->click();
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].text.toStdString(), "The folder '" + dir / "missing" + "' does not exist.");
+    EXPECT_EQ(driver.messages()[0].icon, QMessageBox::Critical);
   }
   EXPECT_EQ(Field(*window, "1001")->text().toStdString(), dir / "chosen.out");
   EXPECT_EQ(OutputPath(), dir / "chosen.out");
