@@ -1,9 +1,11 @@
 // The log window with a 10 MB log, headless. A feeder thread hands chunks of 1022 bytes to
 // the window's thread as queued calls, as the run does, one every millisecond (ten times
-// the run's fastest pace: it polls every 10 ms). Prints how long the window took to show
-// it all, how long the window's thread was ever kept from its events (a 1 ms timer's
-// longest gap), the whole log given at once (the upload page's result box), the reading
-// of the bytes alone, a megabyte without a line end, and whether the bytes were kept exactly.
+// the run's fastest pace: it polls every 10 ms), then once more as fast as a run that wakes
+// on each chunk hands them over, ending before the window has shown them. Prints how long
+// the window took to show it all, how long the window's thread was ever kept from its
+// events (a 1 ms timer's longest gap), the whole log given at once (the upload page's
+// result box), the reading of the bytes alone, a megabyte without a line end, and whether
+// the bytes were kept exactly.
 //   log_view_bench [MEGABYTES]   (QT_QPA_PLATFORM=offscreen)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,11 +50,6 @@ int main(int argc, char** argv) {
   const size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 10;
   const std::string log = SampleLog(megabytes * 1024 * 1024);
 
-  LogView view;
-  view.resize(640, 360);
-  view.show();
-  app.processEvents();
-
   // The longest time between two ticks of a 1 ms timer: how long input would have waited.
   double longestGap = 0;
   QElapsedTimer sinceTick;
@@ -61,30 +58,42 @@ int main(int argc, char** argv) {
     longestGap = std::max(longestGap, Millis(sinceTick));
     sinceTick.restart();
   });
-  QElapsedTimer total;
-  total.start();
-  sinceTick.start();
-  tick.start(1);
-  std::thread feeder([&] {
-    for (size_t at = 0; at < log.size(); at += kChunk) {
-      const std::string chunk = log.substr(at, kChunk);
+
+  const qsizetype shown = LogDisplayText(log).size();
+  // Feeds `log` to `view` from a thread, a chunk every `pause`, then ends it as the run's end
+  // does; how long until all was shown.
+  const auto feed = [&](LogView& view, std::chrono::microseconds pause) {
+    view.resize(640, 360);
+    view.show();
+    app.processEvents();
+    QElapsedTimer total;
+    total.start();
+    longestGap = 0;
+    sinceTick.start();
+    tick.start(1);
+    std::thread feeder([&] {
+      for (size_t at = 0; at < log.size(); at += kChunk) {
+        const std::string chunk = log.substr(at, kChunk);
+        QMetaObject::invokeMethod(
+            &view, [&view, chunk] { view.Append(chunk); }, Qt::QueuedConnection);
+        std::this_thread::sleep_for(pause);
+      }
       QMetaObject::invokeMethod(
-          &view, [&view, chunk] { view.Append(chunk); }, Qt::QueuedConnection);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    QMetaObject::invokeMethod(
-        &view,
-        [&] {
-          view.Finish();
-          app.quit();
-        },
-        Qt::QueuedConnection);
-  });
-  app.exec();
-  feeder.join();
-  tick.stop();
-  app.processEvents();
-  const double totalMillis = Millis(total);
+          &view, [&view] { view.Finish(); }, Qt::QueuedConnection);
+    });
+    while (view.document()->characterCount() <= shown) app.processEvents(QEventLoop::WaitForMoreEvents);
+    feeder.join();
+    tick.stop();
+    return Millis(total);
+  };
+  LogView view;
+  const double totalMillis = feed(view, std::chrono::milliseconds(1));
+  const double feedGap = longestGap;
+  // As fast as a run hands its chunks over (tens of MB a second): the run has ended long
+  // before the window has shown its output.
+  LogView fast;
+  const double fastMillis = feed(fast, std::chrono::microseconds(0));
+  const double fastGap = longestGap;
 
   QElapsedTimer reading;
   reading.start();
@@ -127,12 +136,14 @@ int main(int argc, char** argv) {
   }
   const double dotsMillis = Millis(dotsTotal);
 
-  const bool intact = view.bytes() == log && resultBox.bytes() == log;
+  const bool intact = view.bytes() == log && fast.bytes() == log && resultBox.bytes() == log;
   const size_t chunks = (log.size() + kChunk - 1) / kChunk;
   std::printf("log of %zu MB, %d lines, fed in %zu chunks of %zu bytes, one per millisecond\n", megabytes,
               view.document()->blockCount(), chunks, kChunk);
   std::printf("all shown after:             %.0f ms (feeding alone takes at least %zu ms)\n", totalMillis, chunks);
-  std::printf("longest wait for the events: %.1f ms\n", longestGap);
+  std::printf("longest wait for the events: %.1f ms\n", feedGap);
+  std::printf("fed at once, then its end:   all shown after %.0f ms, longest wait for the events %.1f ms\n", fastMillis,
+              fastGap);
   std::printf("reading the bytes alone:     %.0f ms (%lld characters)\n", readingMillis,
               static_cast<long long>(shownLength));
   std::printf(

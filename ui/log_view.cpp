@@ -41,7 +41,9 @@ void LogView::Append(std::string_view bytes) {
 
 void LogView::Finish() {
   pending_ += reader_.Finish();
-  ShowPending(pending_.size());
+  // A fast run ends long before the window has shown its output: the rest still goes in
+  // frame by frame.
+  ShowPending(kFrameCharacters);
 }
 
 void LogView::SetLog(std::string_view bytes) {

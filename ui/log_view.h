@@ -18,7 +18,8 @@ class LogView : public QPlainTextEdit {
   /// 2048 characters is shown in pieces of that length. The view follows
   /// the end unless the user has scrolled away from it; the user's selection stays.
   void Append(std::string_view bytes);
-  /// Shows everything now, with what is still held back of the last chunk: the log has ended.
+  /// The log has ended: reads what is still held back of the last chunk and shows what waits,
+  /// a frame's worth at once and the rest frame by frame.
   void Finish();
   /// Shows the whole log `bytes` in place of what was there: its beginning at once, the rest
   /// frame by frame.

@@ -88,6 +88,20 @@ TEST_F(LogViewTest, AVeryLongLineIsShownInPiecesAndKeptWhole) {
                                      QString::fromUtf8("📧 end\nnext line\n"));
 }
 
+TEST_F(LogViewTest, ALogThatEndsBeforeItIsShownGoesOnFrameByFrame) {
+  // A fast run's chunks all arrive, and the run ends, long before a frame has shown them.
+  std::string log;
+  for (int i = 0; log.size() < 1'500'000; ++i) log += "line " + std::to_string(i) + "\r\r\n";
+  for (size_t at = 0; at < log.size(); at += 1022) view_.Append(std::string_view(log).substr(at, 1022));
+  view_.Finish();
+  const QString shown = LogDisplayText(log);
+  EXPECT_LT(view_.document()->characterCount(), shown.size());
+  EXPECT_TRUE(WaitUntil([&] { return view_.document()->characterCount() == shown.size() + 1; }, 30000));
+  EXPECT_EQ(view_.toPlainText(), shown);
+  EXPECT_EQ(bar().value(), bar().maximum());
+  EXPECT_EQ(view_.bytes(), log);
+}
+
 TEST_F(LogViewTest, SetLogReplacesWhatWasShown) {
   AppendLines(3);
   view_.SetLog("one\r\r\ntwo\xE9");
