@@ -257,9 +257,13 @@ void SetupWindow::OnRunTest() {
     }
   }
   const std::optional<SetupMessage> stop = PrepareRun(wizard_.app, source.file, fields);
-  account_->setText(Text(fields.account));
-  domain_->setText(Text(fields.domain));
-  password_->setText(Text(fields.password));
+  // An empty field shows what the script filled in; a typed one keeps all the user typed.
+  const auto showFilled = [](QLineEdit* edit, const std::string& value) {
+    if (edit->text().isEmpty()) edit->setText(Text(value));
+  };
+  showFilled(account_, fields.account);
+  showFilled(domain_, fields.domain);
+  showFilled(password_, fields.password);
   if (stop) {
     ShowMessage(this, wizard_.captionText, stop->text, stop->icon);
     if (QLineEdit* field = FieldOf(stop->focus)) field->setFocus();

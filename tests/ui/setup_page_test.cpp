@@ -130,6 +130,21 @@ TEST_F(SetupPage, AFailingStepShowsItsMessageAndTheFocusAndThePageStays) {
   }
 }
 
+TEST_F(SetupPage, AStoppedRunKeepsEveryCharacterTyped) {
+  WriteFileBytes(app.scriptPath, "$domain from-script\r\nRUN x\r\n");
+  const auto window = Open();
+  const QString longAccount(600, 'a');
+  Fill(*window, "", "", "");
+  Field(*window, "1000")->setText(longAccount);
+  ModalDriver driver;
+  driver.Answer();
+  Button(*window, "1")->click();
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].text.toStdString(), StringText(113));
+  EXPECT_EQ(Field(*window, "1000")->text(), longAccount);
+  EXPECT_EQ(Field(*window, "1002")->text(), "from-script");
+}
+
 TEST_F(SetupPage, RunTestStoresTheAccountAndGoesOn) {
   WriteFileBytes(app.scriptPath, "$userid\r\n$domain\r\n$pass\r\nRUN echo $userid $email\r\n");
   const auto window = Open();
