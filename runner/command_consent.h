@@ -1,7 +1,8 @@
 // Which commands of a script must not run before the user agrees: those that run a program
-// other than this one and the console tools of the script's commands (a "RUN" line, or a
-// script that replaced $conntest), and those that make this program read or write a file
-// of the script's choosing ("-path": a fetch that overwrites a file, a mail that sends one).
+// other than this one's probe mode and the console tools of the script's commands (a "RUN"
+// line, this program in its batch mode, a script that replaced $conntest), and those that
+// make this program read or write a file of the script's choosing ("-path": a fetch that
+// overwrites a file, a mail that sends one).
 // A fetched script arrives unauthenticated, so the setup page asks before such commands of a
 // fetched script run, and before its upload goes anywhere but where the built-in script
 // sends it: the upload runs $conntest with the account and its password, and mails the

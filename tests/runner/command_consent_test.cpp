@@ -33,6 +33,13 @@ TEST(CommandNeedsConsent, AnythingButThisProgramAndTheConsoleToolsOrAFileOption)
       {"rm -rf /home/user", true},
       {"/usr/bin/ping host", true},
       {"/tmp/qv3nd -case HTTP -host h", true},
+      // This program other than in its probe mode: its batch mode runs any script it is
+      // given, its wizard takes window-system plugins from the command line.
+      {"qv3nd -batch -script http://h/x.conf -allow-foreign", true},
+      {"qv3nd -platformpluginpath /tmp/x -platform x", true},
+      {"qv3nd", true},
+      {"qv3nd -case HTTP", true},
+      {"qv3nd -case http -host h", true},
       {"", true},
   };
   for (const auto& c : cases) EXPECT_EQ(CommandNeedsConsent(c.command, "qv3nd"), c.needed) << c.command;
