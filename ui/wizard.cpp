@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "platform/signals.h"
 #include "script/zentrik_app.h"
 #include "texts/string_table.h"
 #include "ui/about_box.h"
@@ -11,6 +12,7 @@
 #include "ui/page_loop.h"
 #include "ui/prompt_page.h"
 #include "ui/setup_page.h"
+#include "ui/stop_signals.h"
 #include "ui/upload_page.h"
 #include "ui/wizard_app.h"
 #include "ui/wizard_icon.h"
@@ -23,6 +25,7 @@ int RunWizard(int argc, char** argv) {
   EndQuietlyOnFatalErrors();
   QApplication application(argc, argv);
   QApplication::setWindowIcon(ApplicationIcon());
+  CloseWindowsOnStopSignals(application);
 
   CZentrik_App app;
   WizardApp wizard{app, StringText(102)};
@@ -38,5 +41,6 @@ int RunWizard(int argc, char** argv) {
     ShowMessage(nullptr, wizard.captionText, "A window of the wizard could not be created; the program ends.",
                 MessageIcon::kError);
   });
-  return 0;
+  // The pages have stopped what still ran; an end by a signal is told as the batch mode tells it.
+  return platform::StopRequestedBySignal() ? 130 : 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "texts/string_table.h"
 #include "ui/prompt_page.h"
 #include "ui/prompt_window.h"
+#include "ui/stop_signals.h"
 #include "ui/upload_page.h"
 #include "ui/upload_window.h"
 #include "ui/wizard_app.h"
@@ -87,6 +89,32 @@ TEST(ProgramEnd, NoThreadOrChildOutlivesThePages) {
   // A thread that Qt starts meanwhile carries the process's name until it names itself.
   EXPECT_TRUE(WaitUntil([&] { return UnnamedThreads() <= threadsBefore; }, 1000))
       << UnnamedThreads() << " threads, " << threadsBefore << " before";
+}
+
+// A signal (the desktop session ends, a kill) closes the page even while its run lives, where
+// Exit would only stop the run, and the page object then leaves nothing of the run behind.
+TEST(ProgramEnd, AStopSignalClosesThePageAndLeavesNothingRunning) {
+  const std::string child(
+      "sleep\0"
+      "41.5",
+      10);
+  TempDir dir;
+  CZentrik_App app{Qv3ndPath(), dir.path().string()};
+  app.commands = {"sleep 41.5"};
+  WizardApp wizard{app, StringText(102)};
+  QObject watchOwner;
+  CloseWindowsOnStopSignals(watchOwner);
+  {
+    CZentrik_Prompt prompt(wizard);
+    ModalDriver driver;
+    driver.Then<PromptWindow>([&](PromptWindow& window) {
+      window.findChild<QPushButton*>("1008")->click();
+      ASSERT_TRUE(WaitUntil([&] { return ProcessIsLeft(child); }, 30000));
+      std::raise(SIGTERM);
+    });
+    EXPECT_EQ(prompt.DoModal(), 2);
+  }
+  EXPECT_FALSE(ProcessIsLeft(child));
 }
 
 }  // namespace
