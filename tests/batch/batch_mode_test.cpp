@@ -59,9 +59,7 @@ class BatchModeWithServers : public BatchMode {
   void SetUp() override {
     ASSERT_TRUE(mail.started()) << mail.Failure();
     ASSERT_TRUE(web.started()) << web.errorLog();
-    WriteFileBytes(web.root() + "/index.html", "<html>qv3</html>\n");
-    std::filesystem::create_directories(web.root() + "/qv3nd");
-    WriteFileBytes(web.root() + "/qv3nd/download", std::string(40000, 'd'));
+    web.ServeProbePages(40000);
   }
 
   std::string WebPort() const { return std::to_string(web.port()); }

@@ -22,9 +22,7 @@ class LocalRun : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(mail.started()) << mail.Failure();
     ASSERT_TRUE(web.started()) << web.errorLog();
-    WriteFileBytes(web.root() + "/index.html", "<html>qv3</html>\n");
-    std::filesystem::create_directories(web.root() + "/qv3nd");
-    WriteFileBytes(web.root() + "/qv3nd/download", std::string(600000, 'd'));
+    web.ServeProbePages(600000);
     WriteFileBytes(app.scriptPath, Script());
     ASSERT_TRUE(app.LoadScript(app.scriptPath, true));
     ASSERT_TRUE(app.ExpandCommands());

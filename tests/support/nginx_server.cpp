@@ -76,3 +76,9 @@ NginxServer::~NginxServer() {
 }
 
 std::string NginxServer::errorLog() const { return ReadFileBytes(folder_ / "error.log"); }
+
+void NginxServer::ServeProbePages(size_t downloadBytes) const {
+  WriteFileBytes(root() + "/index.html", "<html>qv3</html>\n");
+  std::filesystem::create_directories(root() + "/qv3nd");
+  WriteFileBytes(root() + "/qv3nd/download", std::string(downloadBytes, 'd'));
+}

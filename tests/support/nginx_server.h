@@ -2,6 +2,7 @@
 // server: started in its own folder, stopped by its own process id.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "tests/support/temp_dir.h"
@@ -19,6 +20,9 @@ class NginxServer {
   std::string root() const { return folder_ / "www"; }
   /// The error log, for a failure message.
   std::string errorLog() const;
+  /// Serves what a test script's HTTP and TRTR lines fetch: a page at "/" and `downloadBytes`
+  /// bytes at the default download path.
+  void ServeProbePages(size_t downloadBytes) const;
 
  private:
   TempDir folder_;

@@ -54,9 +54,7 @@ class WizardEndToEnd : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(mail_.started()) << mail_.Failure();
     ASSERT_TRUE(web_.started()) << web_.errorLog();
-    WriteFileBytes(web_.root() + "/index.html", "<html>qv3</html>\n");
-    std::filesystem::create_directories(web_.root() + "/qv3nd");
-    WriteFileBytes(web_.root() + "/qv3nd/download", std::string(40000, 'd'));
+    web_.ServeProbePages(40000);
     // The account comes from the setup page's fields, the servers from the script.
     const std::string web = std::to_string(web_.port());
     WriteFileBytes(app_.scriptPath, "$rpt-smtp 127.0.0.1:" + std::to_string(mail_.smtpPort()) + "\n$rpt-email " +
