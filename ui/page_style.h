@@ -1,4 +1,4 @@
-// What the test-run and upload pages' windows share: their window style, their texts as
+// What the windows of the wizard's pages share: their window style, their texts as
 // controls show them, and the support contact their notes name.
 #pragma once
 

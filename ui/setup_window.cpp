@@ -16,23 +16,20 @@
 
 #include "runner/command_consent.h"
 #include "runner/process_texts.h"
-#include "script/deployment.h"
 #include "script/zentrik_app.h"
 #include "ui/about_box.h"
 #include "ui/dialog_layout.h"
 #include "ui/message_box.h"
+#include "ui/page_style.h"
 #include "ui/wizard_app.h"
 #include "ui/wizard_icon.h"
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
 std::string CautionsText() {
-  return std::string(
-             "For status tracking, information such as network, browser and mail related setting will be gathered "
-             "and uploaded to Corvane. Stop test and contact us by ") +
-         deployment::kSupportMailbox + "; " + deployment::kSupportPhone + " for any concern.";
+  return "For status tracking, information such as network, browser and mail related setting will be gathered "
+         "and uploaded to Corvane. " +
+         ContactSentence();
 }
 
 QLineEdit* NewEdit(QWidget* window, const char* id) {
@@ -76,7 +73,7 @@ std::optional<std::string> ChooseFile(QWidget* owner, const std::string& caption
   dialog.setFileMode(mode);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setNameFilter(QStringLiteral("%1 (%1)").arg(QString::fromLatin1(mask)));
-  dialog.selectFile(Text(initialName));
+  dialog.selectFile(PageText(initialName));
   for (;;) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString chosen = dialog.selectedFiles().front();
@@ -139,8 +136,7 @@ bool IsInput(QEvent::Type type) {
 
 SetupWindow::SetupWindow(WizardApp& wizard) : wizard_(wizard) {
   setWindowTitle(QString::fromUtf8("Connection capability and speed test for Corvane"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                 Qt::WindowCloseButtonHint);
+  SetPageWindowStyle(*this);
   setWindowIcon(ApplicationIcon());
   BuildControls();
   OnInitDialog();
@@ -171,7 +167,7 @@ void SetupWindow::BuildControls() {
   layout->Place(NewLabel(this, QStringLiteral("Password"), password_), QRect(42, 36, 30, 8));
   QGroupBox* cautionsFrame = NewFrame(this, "[ Cautions ]");
   layout->Place(cautionsFrame, QRect(25, 148, 260, 45), lower);
-  QLabel* cautions = NewLabel(this, Text(CautionsText()));
+  QLabel* cautions = NewLabel(this, PageText(CautionsText()));
   cautions->setObjectName(QStringLiteral("cautions"));
   cautions->setWordWrap(true);
   layout->Place(cautions, QRect(36, 160, 245, 30), lower);
@@ -222,11 +218,11 @@ SetupFields SetupWindow::ReadFields() const {
 }
 
 void SetupWindow::ShowFields(const SetupFields& fields) {
-  outputPath_->setText(Text(fields.outputPath));
-  scriptPath_->setText(Text(fields.scriptPath));
-  account_->setText(Text(fields.account));
-  domain_->setText(Text(fields.domain));
-  password_->setText(Text(fields.password));
+  outputPath_->setText(PageText(fields.outputPath));
+  scriptPath_->setText(PageText(fields.scriptPath));
+  account_->setText(PageText(fields.account));
+  domain_->setText(PageText(fields.domain));
+  password_->setText(PageText(fields.password));
   fullAddress_->setChecked(fields.useFullAddress);
 }
 
@@ -251,15 +247,15 @@ void SetupWindow::OnRunTest() {
   if (source.fetch) {
     const bool fetched = FetchWhileBusy(source.chosen);
     fields.scriptPath = wizard_.app.scriptPath;
-    scriptPath_->setText(Text(fields.scriptPath));
+    scriptPath_->setText(PageText(fields.scriptPath));
     if (!fetched) {
-      ShowFetchFailure(*hint_, Text(source.chosen), Text(wizard_.app.scriptPath));
+      ShowFetchFailure(*hint_, PageText(source.chosen), PageText(wizard_.app.scriptPath));
     }
   }
   const std::optional<SetupMessage> stop = PrepareRun(wizard_.app, source.file, fields);
   // An empty field shows what the script filled in; a typed one keeps all the user typed.
   const auto showFilled = [](QLineEdit* edit, const std::string& value) {
-    if (edit->text().isEmpty()) edit->setText(Text(value));
+    if (edit->text().isEmpty()) edit->setText(PageText(value));
   };
   showFilled(account_, fields.account);
   showFilled(domain_, fields.domain);
@@ -315,7 +311,7 @@ void SetupWindow::AskConsent() {
 void SetupWindow::OnBrowseOutput() {
   if (const auto chosen =
           ChooseFile(this, wizard_.captionText, wizard_.app.resultPath, "*.out", QFileDialog::AnyFile)) {
-    outputPath_->setText(Text(*chosen));
+    outputPath_->setText(PageText(*chosen));
     SetOutputPath(*chosen);
   }
 }
@@ -323,7 +319,7 @@ void SetupWindow::OnBrowseOutput() {
 void SetupWindow::OnBrowseScript() {
   if (const auto chosen =
           ChooseFile(this, wizard_.captionText, wizard_.app.scriptPath, "*.conf", QFileDialog::ExistingFile)) {
-    scriptPath_->setText(Text(*chosen));
+    scriptPath_->setText(PageText(*chosen));
     SetChosenScriptPath(*chosen);
   }
 }
