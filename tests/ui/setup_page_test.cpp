@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -79,6 +80,10 @@ TEST_F(SetupPage, AFirstVisitWritesTheDefaultScriptAndShowsTheDefaults) {
   EXPECT_EQ(Field(*window, "1003")->echoMode(), QLineEdit::Password);
   EXPECT_TRUE(Button(*window, "1")->isDefault());
   EXPECT_EQ(window->windowTitle().toStdString(), StringText(102));
+  EXPECT_EQ(window->findChild<QLabel*>("cautions")->text().toStdString(),
+            std::string("For status tracking, information such as network, browser and mail related setting will "
+                        "be gathered and uploaded to Corvane. Stop test and contact us by ") +
+                deployment::kSupportMailbox + "; " + deployment::kSupportPhone + " for any concern.");
 }
 
 TEST_F(SetupPage, AReadyScriptFillsTheAccountAndSaysSo) {
