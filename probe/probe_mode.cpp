@@ -11,8 +11,15 @@
 
 namespace {
 
-// The public web host named in the usage examples.
+// The public web and mail hosts named in the usage examples.
 constexpr const char* kExampleHost = "www.example.com";
+constexpr const char* kExampleMailHost = "mail.example.com";
+
+// The program's file name without its folder, as a user types it to start the program.
+std::string ProgramName(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 // Stores `value` in the field that the option word names; false when the word is no option.
 bool StoreOption(const std::string& word, const std::string& value, ProbeOptions& o) {
@@ -96,15 +103,16 @@ std::string FormatResultBlock(int result, uint32_t bytesSent, uint32_t sendMilli
          FormatSpeedLine(StringText(141), bytesReceived, receiveMillis);
 }
 
-void PrintProbeUsage() {
+void PrintProbeUsage(const std::string& programPath) {
+  const std::string name = ProgramName(programPath);
   const std::string lines[] = {
       "Usage:",
-      "  diveViziDovive -case [options]",
+      "  " + name + " -case [options]",
       "",
       "  options:",
       "     DNS  $host  (= nslookup $host )",
       "     PING $host  (= ping $host )",
-      "     TCRT $host  (= tracert $host )",
+      "     TRCR $host  (= tracert $host )",
       "     SMTP -host $host [-port $port] -email $email",
       "     POP3 -host $host [-port $port] -user $username -pass $password",
       "     IMAP -host $host [-port $port]",
@@ -113,8 +121,8 @@ void PrintProbeUsage() {
       "     TRTR -host $host [-port $port] [-url $test_url] [-size $test_size]",
       "",
       "Examples:",
-      std::string("  diveViziDovive -test DNS -host ") + kExampleHost,
-      std::string("  diveViziDovive -test HTTP -host ") + kExampleHost + " -url /index.html",
+      "  " + name + " -case HTTP -host " + kExampleHost + " -url /index.html",
+      "  " + name + " -case SMTP -host " + kExampleMailHost + " -user joe -pass secret -domain example.com",
       "",
   };
   for (const std::string& line : lines) WriteConsoleText(stdout, line + "\n");
@@ -122,7 +130,7 @@ void PrintProbeUsage() {
 
 bool RunProbeCommandLine(const std::vector<std::string>& words) {
   if (words.size() < 4) {
-    PrintProbeUsage();
+    PrintProbeUsage(words.empty() ? "qv3nd" : words[0]);
     return false;
   }
   if (NarrowArgument(words[1]) != "-case") return false;

@@ -13,8 +13,9 @@
 /// when there are fewer than four words.
 bool RunProbeCommandLine(const std::vector<std::string>& words);
 
-/// The usage text, on standard output.
-void PrintProbeUsage();
+/// The usage text, on standard output, its examples starting the program at `programPath`
+/// by its file name.
+void PrintProbeUsage(const std::string& programPath);
 
 /// A command-line word as 8-bit text. The words arrive as UTF-8 here and stay as they are.
 std::string NarrowArgument(const std::string& word);

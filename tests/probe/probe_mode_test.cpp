@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <sstream>
+
 #include "probe/case_table.h"
 #include "probe/result_codes.h"
 #include "tests/support/environment.h"
@@ -118,9 +121,37 @@ TEST(ProbeModeProgram, TooFewWordsPrintTheUsageAndLeaveTheWizardToStart) {
   const ScopedNoDisplay noDisplay;
   const ProgramRun run = RunQv3nd({"-case", "HTTP"});
   EXPECT_EQ(run.exitStatus, 2);
-  EXPECT_EQ(run.output.rfind("Usage:\r\n  diveViziDovive -case [options]\r\n\r\n  options:\r\n", 0), 0u) << run.output;
-  EXPECT_NE(run.output.find("     TCRT $host  (= tracert $host )\r\n"), std::string::npos);
-  EXPECT_NE(run.output.find("\r\nExamples:\r\n  diveViziDovive -test DNS -host "), std::string::npos);
+  EXPECT_EQ(run.output.rfind("Usage:\r\n  qv3nd -case [options]\r\n\r\n  options:\r\n", 0), 0u) << run.output;
+  EXPECT_NE(run.output.find("     TRCR $host  (= tracert $host )\r\n"), std::string::npos);
+  EXPECT_NE(run.output.find("\r\nExamples:\r\n  qv3nd -case "), std::string::npos);
+}
+
+// Each example, typed as it stands, runs a probe with the options it shows.
+TEST(ProbeModeProgram, TheUsageExamplesRunTheProbeMode) {
+  const ScopedNoDisplay noDisplay;
+  const std::string output = RunQv3nd({}).output;
+  const std::string heading = "Examples:\r\n";
+  const size_t examples = output.find(heading);
+  ASSERT_NE(examples, std::string::npos) << output;
+  // The lines after "Examples:" up to the empty line, split at blanks.
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream text(output.substr(examples + heading.size()));
+  for (std::string line; std::getline(text, line) && line != "\r";) {
+    std::istringstream words(line);
+    lines.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+  }
+  ASSERT_EQ(lines.size(), 2u) << output;
+  for (const std::vector<std::string>& words : lines) {
+    ASSERT_GE(words.size(), 5u);
+    EXPECT_EQ(words[0], "qv3nd");
+    EXPECT_EQ(words[1], "-case");
+    ASSERT_GE(FindCase(words[2].c_str()), 0) << words[2];
+    EXPECT_STRNE(Read(words).host, "");
+  }
+  EXPECT_STREQ(Read(lines[0]).url, "/index.html");
+  const ProbeOptions smtp = Read(lines[1]);
+  EXPECT_STREQ(smtp.user, "joe");
+  EXPECT_STREQ(smtp.email, "joe@example.com");
 }
 
 TEST(ProbeModeProgram, UnknownCasesWriteNothingFromTheProbeMode) {
