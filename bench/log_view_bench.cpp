@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "probe/result_codes.h"
-#include "ui/log_view.h"
+#include "ui-qt/log_view.h"
 
 namespace {
 

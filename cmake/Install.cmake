@@ -15,9 +15,9 @@ if(TARGET qv3nd-wizard)
   configure_file(${QV3_PACKAGING_DIR}/${QV3_APP_ID}.metainfo.xml.in ${QV3_GENERATED_DIR}/${QV3_APP_ID}.metainfo.xml
                  @ONLY)
   install(FILES ${QV3_GENERATED_DIR}/${QV3_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  install(FILES ${PROJECT_SOURCE_DIR}/ui/icons/qv3nd.svg
+  install(FILES ${PROJECT_SOURCE_DIR}/ui-qt/icons/qv3nd.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  install(FILES ${PROJECT_SOURCE_DIR}/ui/icons/qv3nd-32.png
+  install(FILES ${PROJECT_SOURCE_DIR}/ui-qt/icons/qv3nd-32.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME qv3nd.png)
 endif()
 

@@ -10,12 +10,12 @@
 #include "runner/process_texts.h"
 #include "script/zentrik_app.h"
 #include "texts/string_table.h"
-#include "ui/log_view.h"
-#include "ui/prompt_page.h"
-#include "ui/prompt_window.h"
-#include "ui/upload_page.h"
-#include "ui/upload_window.h"
-#include "ui/wizard_app.h"
+#include "ui-qt/log_view.h"
+#include "ui-qt/prompt_page.h"
+#include "ui-qt/prompt_window.h"
+#include "ui-qt/upload_page.h"
+#include "ui-qt/upload_window.h"
+#include "ui-qt/wizard_app.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "script/zentrik_app.h"
 #include "texts/string_table.h"
 #include "tools/screenshots/page_shots.h"
-#include "ui/about_box.h"
-#include "ui/setup_window.h"
-#include "ui/wizard_app.h"
+#include "ui-qt/about_box.h"
+#include "ui-qt/setup_window.h"
+#include "ui-qt/wizard_app.h"
 
 namespace {
 

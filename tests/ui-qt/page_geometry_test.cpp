@@ -1,0 +1,118 @@
+// Template geometry of the test-run page (103) and the upload page (104): each control where
+// its dialog units put it for a known font, and after a resize the log and result boxes
+// grown and nothing overlapping that did not overlap before.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "script/zentrik_app.h"
+#include "tests/support/temp_dir.h"
+#include "texts/string_table.h"
+#include "ui-qt/prompt_page.h"
+#include "ui-qt/prompt_window.h"
+#include "ui-qt/upload_page.h"
+#include "ui-qt/upload_window.h"
+#include "ui-qt/wizard_app.h"
+
+namespace {
+
+struct Item {
+  const char* name;  // the control's id, or a frame's title, or "notes"
+  QRect units;
+};
+
+const Item kTestRunTemplate[] = {
+    {"1008", {30, 159, 45, 27}},  {"3", {77, 159, 51, 27}},      {"1007", {133, 167, 39, 16}},
+    {"2", {179, 167, 57, 16}},    {"57670", {242, 166, 47, 16}}, {"65535", {34, 7, 253, 8}},
+    {"1005", {30, 20, 261, 120}}, {"1019", {131, 149, 163, 47}}, {"1020", {138, 159, 153, 35}},
+};
+
+const Item kUploadTemplate[] = {
+    {"1016", {30, 7, 261, 12}},    {"1007", {30, 20, 261, 93}},   {"1", {73, 118, 50, 20}},
+    {"2", {133, 118, 50, 20}},     {"57670", {241, 122, 50, 16}}, {"[ Notes ]", {28, 145, 265, 55}},
+    {"notes", {38, 160, 252, 33}},
+};
+
+int Round(int value, int numerator, int denominator) { return (value * numerator + denominator / 2) / denominator; }
+
+class PageGeometry : public testing::Test {
+ protected:
+  void SetUp() override {
+    savedFont_ = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
+    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 9));
+    averageWidth_ = (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+    height_ = metrics.height();
+  }
+  void TearDown() override { QApplication::setFont(savedFont_); }
+
+  QRect Pixels(const QRect& units) const {
+    return {Round(units.x(), averageWidth_, 4), Round(units.y(), height_, 8), Round(units.width(), averageWidth_, 4),
+            Round(units.height(), height_, 8)};
+  }
+
+  // Each control at its place; then, grown by half, the box `growing` larger and every two
+  // controls that were apart still apart, all inside the window.
+  template <size_t N>
+  void Check(QWidget& window, const Item (&items)[N], const char* growing) {
+    EXPECT_EQ(window.size(), Pixels(QRect(0, 0, 321, 207)).size());
+    std::vector<QWidget*> controls;
+    for (const Item& item : items) {
+      QWidget* control = window.findChild<QWidget*>(QString::fromUtf8(item.name));
+      ASSERT_NE(control, nullptr) << item.name;
+      EXPECT_EQ(control->geometry(), Pixels(item.units)) << item.name;
+      controls.push_back(control);
+    }
+    std::vector<QRect> before;
+    for (QWidget* control : controls) before.push_back(control->geometry());
+    window.resize(window.size() * 3 / 2);
+    QApplication::processEvents();
+    QWidget* box = window.findChild<QWidget*>(QString::fromLatin1(growing));
+    EXPECT_GT(box->width(), Pixels(QRect(0, 0, 261, 0)).width());
+    EXPECT_GT(box->height(), before[std::find(controls.begin(), controls.end(), box) - controls.begin()].height());
+    for (size_t a = 0; a < controls.size(); ++a) {
+      EXPECT_TRUE(window.rect().contains(controls[a]->geometry())) << controls[a]->objectName().toStdString();
+      for (size_t b = a + 1; b < controls.size(); ++b) {
+        if (before[a].intersects(before[b])) continue;
+        EXPECT_FALSE(controls[a]->geometry().intersects(controls[b]->geometry()))
+            << controls[a]->objectName().toStdString() << " / " << controls[b]->objectName().toStdString();
+      }
+    }
+  }
+
+  QFont savedFont_;
+  int averageWidth_ = 0;
+  int height_ = 0;
+  TempDir dir_;
+  CZentrik_App app_{"/opt/qv3nd/qv3nd", dir_.path().string()};
+  WizardApp wizard_{app_, StringText(102)};
+};
+
+TEST_F(PageGeometry, TheTestRunPageFollowsTemplate103) {
+  CZentrik_Prompt page(wizard_);
+  PromptWindow window(wizard_, page);
+  window.show();
+  Check(window, kTestRunTemplate, "1005");
+  // Every text of the status line fits on it.
+  auto* status = window.findChild<QLabel*>(QStringLiteral("65535"));
+  for (const int id : {115, 117, 119, 124, 126}) {
+    status->setText(QString::fromUtf8(StringText(id)).trimmed());
+    EXPECT_LE(status->sizeHint().width(), Pixels(QRect(0, 0, 253, 8)).width()) << StringText(id);
+  }
+}
+
+TEST_F(PageGeometry, TheUploadPageFollowsTemplate104) {
+  CZentrik_Upload page(wizard_);
+  UploadWindow window(wizard_, page);
+  window.show();
+  Check(window, kUploadTemplate, "1007");
+}
+
+}  // namespace

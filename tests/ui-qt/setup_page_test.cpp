@@ -1,0 +1,371 @@
+// The setup page in its window: what a visit shows, "Run Test" with each failure's message,
+// icon and focus, the run's variables from the fields, the fetch of an "http://" script from
+// a real nginx and its failure, the consent question, the browse buttons, and a return to
+// the page initialised afresh.
+#include "ui-qt/setup_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "runner/process_texts.h"
+#include "script/deployment.h"
+#include "script/zentrik_app.h"
+#include "tests/support/environment.h"
+#include "tests/support/nginx_server.h"
+#include "tests/support/scripted_server.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui-qt/support/modal_driver.h"
+#include "tests/ui-qt/support/scripted_page.h"
+#include "texts/string_table.h"
+#include "ui-qt/page_loop.h"
+#include "ui-qt/setup_window.h"
+#include "ui-qt/wizard_app.h"
+
+namespace {
+
+QLineEdit* Field(QWidget& window, const char* id) { return window.findChild<QLineEdit*>(QString::fromLatin1(id)); }
+QPushButton* Button(QWidget& window, const char* id) { return window.findChild<QPushButton*>(QString::fromLatin1(id)); }
+QCheckBox* FullAddressBox(QWidget& window) { return window.findChild<QCheckBox*>(QStringLiteral("1021")); }
+
+// Types `path` into a file dialog's name field and accepts it, as a user would.
+void ChooseInDialog(QFileDialog& dialog, const std::string& path) {
+  dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(path));
+  static_cast<QDialog&>(dialog).accept();
+}
+
+// One visit's window over a script state in a fresh working folder (a fetch puts its
+// script there).
+class SetupPage : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::current_path(dir.path()); }
+  void TearDown() override { std::filesystem::current_path(savedDirectory); }
+
+  std::unique_ptr<SetupWindow> Open() {
+    auto window = std::make_unique<SetupWindow>(wizard);
+    window->show();
+    return window;
+  }
+  void Fill(QWidget& window, const char* account, const char* domain, const char* password) {
+    Field(window, "1000")->setText(QString::fromUtf8(account));
+    Field(window, "1002")->setText(QString::fromUtf8(domain));
+    Field(window, "1003")->setText(QString::fromUtf8(password));
+  }
+
+  const ScopedProxy noProxy{std::nullopt};
+  TempDir dir;
+  std::filesystem::path savedDirectory = std::filesystem::current_path();
+  CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
+  WizardApp wizard{app, StringText(102)};
+  CZentrik_Setup setup{wizard};
+};
+
+TEST_F(SetupPage, AFirstVisitWritesTheDefaultScriptAndShowsTheDefaults) {
+  const auto window = Open();
+  EXPECT_TRUE(std::filesystem::exists(app.scriptPath));
+  EXPECT_EQ(Field(*window, "1001")->text().toStdString(), app.resultPath);
+  EXPECT_EQ(Field(*window, "1004")->text().toStdString(), app.scriptPath);
+  EXPECT_EQ(Field(*window, "1000")->text(), "");
+  EXPECT_FALSE(FullAddressBox(*window)->isChecked());
+  EXPECT_TRUE(Field(*window, "1014")->isVisible());
+  EXPECT_EQ(Field(*window, "1014")->text().toStdString(), StringText(109));
+  EXPECT_EQ(window->focusWidget(), Field(*window, "1001"));
+  EXPECT_EQ(Field(*window, "1003")->echoMode(), QLineEdit::Password);
+  EXPECT_TRUE(Button(*window, "1")->isDefault());
+  EXPECT_EQ(window->windowTitle().toStdString(), StringText(102));
+  EXPECT_EQ(window->findChild<QLabel*>("cautions")->text().toStdString(),
+            std::string("For status tracking, information such as network, browser and mail related setting will "
+                        "be gathered and uploaded to Corvane. Stop test and contact us by ") +
+                deployment::kSupportMailbox + "; " + deployment::kSupportPhone + " for any concern.");
+}
+
+TEST_F(SetupPage, AReadyScriptFillsTheAccountAndSaysSo) {
+  WriteFileBytes(app.scriptPath, "$userid joe\r\n$domain d.example\r\n$pass pw\r\n$use_full_email true\r\n");
+  const auto window = Open();
+  EXPECT_EQ(Field(*window, "1000")->text(), "joe");
+  EXPECT_EQ(Field(*window, "1002")->text(), "d.example");
+  EXPECT_EQ(Field(*window, "1003")->text(), "pw");
+  EXPECT_TRUE(FullAddressBox(*window)->isChecked());
+  EXPECT_EQ(Field(*window, "1014")->text().toStdString(), StringText(110));
+}
+
+TEST_F(SetupPage, AFailingStepShowsItsMessageAndTheFocusAndThePageStays) {
+  const struct {
+    const char* script;
+    const char* account;
+    const char* domain;
+    const char* password;
+    const char* scriptField;  // empty: the default script
+    std::string text;
+    QMessageBox::Icon icon;
+    const char* focus;  // the field with the focus afterwards; null: where it was
+  } cases[] = {
+      {"RUN x\r\n", "", "d", "p", "", StringText(112), QMessageBox::Information, "1000"},
+      {"RUN x\r\n", "a", "", "p", "", StringText(112), QMessageBox::Information, "1002"},
+      {"RUN x\r\n", "a", "d", "", "", StringText(113), QMessageBox::Information, "1003"},
+      {"$pass\r\n", "a", "d", "p", "", StringText(114), QMessageBox::Critical, nullptr},
+      {"RUN x\r\n", "a", "d", "p", "/nonexistent/s.conf", std::string(StringText(111)) + " '/nonexistent/s.conf'",
+       QMessageBox::Critical, nullptr},
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes(app.scriptPath, c.script);
+    const auto window = Open();
+    Fill(*window, c.account, c.domain, c.password);
+    if (*c.scriptField) Field(*window, "1004")->setText(c.scriptField);
+    Field(*window, "1001")->setFocus();
+    ModalDriver driver;
+    driver.Answer();
+    Button(*window, "1")->click();
+    ASSERT_EQ(driver.messages().size(), 1u) << c.text;
+    const SeenMessage& seen = driver.messages()[0];
+    EXPECT_EQ(seen.text.toStdString(), c.text);
+    EXPECT_EQ(seen.icon, c.icon) << c.text;
+    EXPECT_EQ(seen.caption.toStdString(), StringText(102));
+    EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    EXPECT_EQ(window->focusWidget(), Field(*window, c.focus ? c.focus : "1001")) << c.text;
+    EXPECT_TRUE(window->isVisible()) << c.text;
+    EXPECT_EQ(window->result(), 0) << c.text;
+  }
+}
+
+TEST_F(SetupPage, AStoppedRunKeepsEveryCharacterTyped) {
+  WriteFileBytes(app.scriptPath, "$domain from-script\r\nRUN x\r\n");
+  const auto window = Open();
+  const QString longAccount(600, 'a');
+  Fill(*window, "", "", "");
+  Field(*window, "1000")->setText(longAccount);
+  ModalDriver driver;
+  driver.Answer();
+  Button(*window, "1")->click();
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].text.toStdString(), StringText(113));
+  EXPECT_EQ(Field(*window, "1000")->text(), longAccount);
+  EXPECT_EQ(Field(*window, "1002")->text(), "from-script");
+}
+
+TEST_F(SetupPage, RunTestStoresTheAccountAndGoesOn) {
+  WriteFileBytes(app.scriptPath, "$userid\r\n$domain\r\n$pass\r\nRUN echo $userid $email\r\n");
+  const auto window = Open();
+  const std::string longAccount(600, 'a');
+  Fill(*window, longAccount.c_str(), "d.example", "pw");
+  FullAddressBox(*window)->setChecked(true);
+  Field(*window, "1001")->setText(QString::fromStdString(dir / "result.out"));
+  Button(*window, "1")->click();
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  const std::string account(511, 'a');
+  EXPECT_EQ(app.variables["$userid"], account + "@d.example");
+  EXPECT_EQ(app.variables["$email"], account + "@d.example");
+  EXPECT_EQ(app.variables["$rpt-smtp"], "d.example");
+  EXPECT_EQ(app.commands.front(), "echo " + account + "@d.example " + account + "@d.example");
+  EXPECT_EQ(OutputPath(), dir / "result.out");
+}
+
+TEST_F(SetupPage, EnterIsRunTestAndEscIsExit) {
+  WriteFileBytes(app.scriptPath, "$userid u\r\n$domain d\r\n$pass p\r\nRUN x\r\n");
+  ModalDriver driver;
+  driver.Then<SetupWindow>([](SetupWindow& w) { QTest::keyClick(&w, Qt::Key_Return); });
+  EXPECT_EQ(setup.DoModal(), 1);
+  ModalDriver escape;
+  escape.Then<SetupWindow>([](SetupWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+  EXPECT_EQ(setup.DoModal(), 2);
+}
+
+TEST_F(SetupPage, TheBrowseButtonsFillTheFieldAndTheProcessWideText) {
+  WriteFileBytes(dir / "other.conf", "RUN x\r\n");
+  const auto window = Open();
+  {
+    // A file in a folder that does not exist is told, and the dialog asks again.
+    ModalDriver driver;
+    driver
+        .Then<QFileDialog>([&](QFileDialog& d) {
+          EXPECT_EQ(d.nameFilters(), QStringList{"*.out (*.out)"});
+          ChooseInDialog(d, dir / "missing/chosen.out");
+        })
+        .Answer()
+        .Then<QFileDialog>([&](QFileDialog& d) { ChooseInDialog(d, dir / "chosen.out"); });
+    Button(*window, "1011")->click();
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].text.toStdString(), "The folder '" + dir / "missing" + "' does not exist.");
+    EXPECT_EQ(driver.messages()[0].icon, QMessageBox::Critical);
+  }
+  EXPECT_EQ(Field(*window, "1001")->text().toStdString(), dir / "chosen.out");
+  EXPECT_EQ(OutputPath(), dir / "chosen.out");
+  {
+    ModalDriver driver;
+    driver.Then<QFileDialog>([&](QFileDialog& d) {
+      EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
+      ChooseInDialog(d, dir / "other.conf");
+    });
+    Button(*window, "1012")->click();
+  }
+  EXPECT_EQ(Field(*window, "1004")->text().toStdString(), dir / "other.conf");
+  EXPECT_EQ(ChosenScriptPath(), dir / "other.conf");
+  {
+    ModalDriver driver;
+    driver.Then<QFileDialog>([](QFileDialog& d) { d.reject(); });
+    Button(*window, "1012")->click();
+  }
+  EXPECT_EQ(ChosenScriptPath(), dir / "other.conf");
+}
+
+TEST_F(SetupPage, AReturnToThePageShowsTheDefaultsAndTheScriptsAccountAgain) {
+  WriteFileBytes(app.scriptPath, "$userid from-script\r\n$domain\r\n$pass\r\nRUN x\r\n");
+  WriteFileBytes(dir / "other.conf", "$userid other\r\nRUN y\r\n");
+  std::string trace;
+  ScriptedPage prompt('g', trace), upload('h', trace);
+  prompt.Script({1}, {true});
+  ModalDriver driver;
+  driver
+      .Then<SetupWindow>([&](SetupWindow& w) {
+        Fill(w, "typed", "d", "p");
+        Field(w, "1004")->setText(QString::fromStdString(dir / "other.conf"));
+        Field(w, "1001")->setText("/tmp/elsewhere.out");
+        Button(w, "1")->click();
+      })
+      .Then<SetupWindow>([&](SetupWindow& w) {
+        EXPECT_EQ(Field(w, "1000")->text(), "from-script");
+        EXPECT_EQ(Field(w, "1002")->text(), "");
+        EXPECT_EQ(Field(w, "1001")->text().toStdString(), app.resultPath);
+        EXPECT_EQ(Field(w, "1004")->text().toStdString(), app.scriptPath);
+        w.reject();
+      });
+  RunPageLoop(setup, prompt, upload, [] {});
+  EXPECT_EQ(trace, "g");
+  // What the first visit chose stays chosen for an emptied field.
+  EXPECT_EQ(ChosenScriptPath(), dir / "other.conf");
+}
+
+// The script given as an address, fetched by the program itself from a real nginx.
+class SetupFetch : public SetupPage {
+ protected:
+  void SetUp() override {
+    SetupPage::SetUp();
+    ASSERT_TRUE(web.started()) << web.errorLog();
+    WriteFileBytes(app.scriptPath, "RUN echo local\r\n");
+  }
+  // A script that sends its report where the built-in one does.
+  static std::string Remote(const std::string& lines) {
+    return "$rpt-smtp " + std::string(deployment::kMailHost) + "\r\n" + lines;
+  }
+  QString Address(const char* scheme, const char* path) const {
+    return QString::fromLatin1(scheme) + "127.0.0.1:" + QString::number(web.port()) + "/" + path;
+  }
+  // Presses "Run Test" with `address` in the script path field.
+  std::unique_ptr<SetupWindow> RunWith(const QString& address) {
+    auto window = Open();
+    Fill(*window, "a", "d", "p");
+    Field(*window, "1004")->setText(address);
+    Button(*window, "1")->click();
+    return window;
+  }
+
+  NginxServer web;
+};
+
+TEST_F(SetupFetch, AFetchedScriptIsLoadedAndItsPathShown) {
+  WriteFileBytes(web.root() + "/remote.conf", Remote("HTTP -host 127.0.0.1\r\n"));
+  for (const char* scheme : {"http://", "HtTp://"}) {
+    const auto window = RunWith(Address(scheme, "remote.conf"));
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(Field(*window, "1004")->text().toStdString(), app.scriptPath);
+    EXPECT_EQ(ChosenScriptPath(), Address(scheme, "remote.conf").toStdString());
+    ASSERT_EQ(app.commands.size(), 1u);
+    EXPECT_EQ(app.commands.front().rfind("qv3nd -case HTTP -host 127.0.0.1", 0), 0u) << app.commands.front();
+  }
+}
+
+TEST_F(SetupFetch, AFailedFetchIsToldInTheHintLineAndTheLocalScriptRuns) {
+  WriteFileBytes(web.root() + "/remote.conf", Remote("RUN echo fetched\r\n"));
+  for (const QString& address : {Address("http://", "missing.conf"), Address("HtTp://", "missing.conf")}) {
+    // Nothing was fetched, so the local script's commands run without a question.
+    int questions = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++questions;
+        box->reject();
+      }
+    });
+    watch.start(10);
+    const auto window = RunWith(address);
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    // The line says it whole, the local script's file name included; the tooltip also
+    // names the address and the whole path.
+    const QLineEdit& hint = *Field(*window, "1014");
+    EXPECT_TRUE(hint.text().endsWith("qv3diag.conf' is used instead.")) << hint.text().toStdString();
+    EXPECT_LE(hint.fontMetrics().horizontalAdvance(hint.text()), hint.width()) << hint.text().toStdString();
+    EXPECT_TRUE(hint.toolTip().contains(address) && hint.toolTip().contains(QString::fromStdString(app.scriptPath)))
+        << hint.toolTip().toStdString();
+    EXPECT_EQ(app.commands, std::list<std::string>{"echo local"});
+  }
+}
+
+TEST_F(SetupFetch, WhileTheFetchRunsTheWindowIsBusyAndIgnoresInput) {
+  ScriptedServer slow(
+      {ReadUntil("\r\n\r\n"), Pause(1500),
+       Send("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + Remote("HTTP -host 127.0.0.1\r\n"))});
+  auto window = Open();
+  Fill(*window, "a", "d", "p");
+  Field(*window, "1004")->setText(QStringLiteral("http://127.0.0.1:%1/slow.conf").arg(slow.port()));
+  bool sawBusyCursor = false, triedToLeave = false, left = false;
+  QObject::connect(window.get(), &QDialog::rejected, [&] { left = true; });
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    const QCursor* cursor = QApplication::overrideCursor();
+    if (cursor == nullptr || cursor->shape() != Qt::WaitCursor) return;
+    sawBusyCursor = true;
+    if (triedToLeave) return;
+    triedToLeave = true;
+    QTest::mouseClick(Button(*window, "2"), Qt::LeftButton);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    window->close();
+  });
+  watch.start(20);
+  Button(*window, "1")->click();
+  watch.stop();
+  EXPECT_TRUE(sawBusyCursor);
+  EXPECT_TRUE(triedToLeave);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(left);  // "Exit !", Esc and the close went nowhere
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  ASSERT_EQ(app.commands.size(), 1u);
+  EXPECT_EQ(app.commands.front().rfind("qv3nd -case HTTP", 0), 0u);
+}
+
+TEST_F(SetupFetch, TheConsentQuestionKeepsOrLeavesOutTheForeignCommands) {
+  WriteFileBytes(web.root() + "/remote.conf", Remote("$pass secret\r\nRUN echo foreign\r\nDNS h.example\r\n"));
+  {
+    ModalDriver driver;
+    driver.Answer(QMessageBox::Yes);
+    const auto window = RunWith(Address("http://", "remote.conf"));
+    ASSERT_EQ(driver.messages().size(), 1u);
+    const SeenMessage& question = driver.messages()[0];
+    EXPECT_TRUE(question.text.contains("echo foreign")) << question.text.toStdString();
+    EXPECT_EQ(question.icon, QMessageBox::Question);
+    EXPECT_EQ(question.defaultButton, QMessageBox::No);
+    EXPECT_EQ(question.caption.toStdString(), StringText(102));
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(app.commands, (std::list<std::string>{"echo foreign", "nslookup h.example"}));
+  }
+  for (const bool escape : {false, true}) {
+    ModalDriver driver;
+    if (escape) {
+      driver.Then<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    } else {
+      driver.Answer(QMessageBox::No);
+    }
+    const auto window = RunWith(Address("http://", "remote.conf"));
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(app.commands, std::list<std::string>{"nslookup h.example"});
+  }
+}
+
+}  // namespace

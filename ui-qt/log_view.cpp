@@ -1,0 +1,93 @@
+#include "ui-qt/log_view.h"
+
+#include <QFontDatabase>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <algorithm>
+
+namespace {
+
+// Text that arrives within this time is shown together.
+constexpr int kFrameMillis = 40;
+// At most this much text goes in per frame (a log shown whole, a burst): a few
+// milliseconds' work.
+constexpr qsizetype kFrameCharacters = 256 * 1024;
+// A longer line is shown in pieces of this length: the text box lays a line out anew
+// whenever text is added to it, so a line of dots or binary junk that grows with every chunk
+// would cost more and more.
+constexpr qsizetype kLongestLine = 2048;
+
+}  // namespace
+
+LogView::LogView(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setUndoRedoEnabled(false);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Read-only, but the log can still be selected and read with the keys.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  frame_.setSingleShot(true);
+  frame_.setInterval(kFrameMillis);
+  connect(&frame_, &QTimer::timeout, this, [this] { ShowPending(kFrameCharacters); });
+}
+
+void LogView::Append(std::string_view bytes) {
+  bytes_.append(bytes);
+  pending_ += reader_.Read(bytes);
+  if (!pending_.isEmpty() && !frame_.isActive()) frame_.start();
+}
+
+void LogView::Finish() {
+  pending_ += reader_.Finish();
+  // A fast run ends long before the window has shown its output: the rest still goes in
+  // frame by frame.
+  ShowPending(kFrameCharacters);
+}
+
+void LogView::SetLog(std::string_view bytes) {
+  frame_.stop();
+  clear();
+  lineLength_ = 0;
+  reader_ = LogTextReader();
+  bytes_.assign(bytes);
+  pending_ = LogDisplayText(bytes);
+  // A log given whole is read from its beginning.
+  followEnd_ = false;
+  ShowPending(kFrameCharacters);
+}
+
+void LogView::ShowPending(qsizetype most) {
+  frame_.stop();
+  if (pending_.isEmpty()) return;
+  qsizetype count = std::min(most, pending_.size());
+  // A character beyond the BMP stays whole.
+  if (count < pending_.size() && pending_[count - 1].isHighSurrogate()) ++count;
+  QScrollBar* bar = verticalScrollBar();
+  const bool followingEnd = followEnd_ && bar->value() == bar->maximum();
+  // A cursor of its own, so that the user's caret and selection stay where they are.
+  QTextCursor end(document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(InPieces(pending_.left(count)));
+  pending_.remove(0, count);
+  if (followingEnd) bar->setValue(bar->maximum());
+  // The rest of a long text goes in frame by frame, the window answering in between.
+  if (!pending_.isEmpty()) frame_.start();
+}
+
+QString LogView::InPieces(const QString& text) {
+  QString pieces;
+  pieces.reserve(text.size());
+  for (const QChar c : text) {
+    if (c == u'\n') {
+      lineLength_ = -1;
+    } else if (lineLength_ >= kLongestLine && !c.isLowSurrogate()) {
+      pieces += u'\n';
+      lineLength_ = 0;
+    }
+    pieces += c;
+    ++lineLength_;
+  }
+  return pieces;
+}

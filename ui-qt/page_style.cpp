@@ -1,0 +1,17 @@
+#include "ui-qt/page_style.h"
+
+#include <QWidget>
+
+#include "script/deployment.h"
+
+void SetPageWindowStyle(QWidget& window) {
+  window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                        Qt::WindowCloseButtonHint);
+}
+
+QString PageText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string ContactSentence() {
+  return std::string("Stop test and contact us by ") + deployment::kSupportMailbox + "; " + deployment::kSupportPhone +
+         " for any concern.";
+}
