@@ -17,7 +17,7 @@
 #include "report/upload_job.h"
 #include "runner/command_consent.h"
 #include "runner/process_texts.h"
-#include "runner/test_run.h"
+#include "runner/run_controller.h"
 #include "script/zentrik_app.h"
 #include "texts/string_table.h"
 
@@ -69,7 +69,7 @@ BatchRunEnd RunCommands(const CZentrik_App& app, std::string& log) {
   const auto page = std::make_shared<BatchRunPage>(std::move(progress));
   const std::shared_ptr<RunJob> job = StartTestRun(app, page);
   if (job == nullptr) {
-    Say(StringText(118));
+    Say(StringText(kTextRunThreadFailed));
     return BatchRunEnd::kNotFinished;
   }
   while (job->runActive.load() && !platform::StopRequestedBySignal() && !page->outputClosed()) {
@@ -89,14 +89,14 @@ int Upload(const CZentrik_App& app, const std::string& outputPath) {
   const auto page = std::make_shared<BatchUploadPage>();
   const std::shared_ptr<UploadJob> job = StartUpload(page, app.variables, outputPath);
   if (job == nullptr) {
-    Say(StringText(127));
+    Say(StringText(kTextUploadThreadFailed));
     return kBatchFailed;
   }
   while (!page->outcome() && !platform::StopRequestedBySignal()) platform::SleepMillis(kPollMillis);
   StopUploadAndWait(*job, kStopWaitMillis);
   if (platform::StopRequestedBySignal()) return Interrupted("qv3nd: the upload was interrupted");
   const BatchUploadPage::Outcome outcome = *page->outcome();
-  Say(outcome.succeeded ? StringText(131) : outcome.message);
+  Say(outcome.succeeded ? StringText(kTextUploadEnded) : outcome.message);
   return outcome.succeeded ? kBatchFinished : kBatchFailed;
 }
 
@@ -112,7 +112,7 @@ int RunBatch(const BatchOptions& options) {
   }
   if (!options.allowForeign) LeaveOutForeignCommands(app);
   if (app.commands.empty()) {
-    Say(StringText(114));
+    Say(StringText(kTextNoCommands));
     return kBatchRefused;
   }
   if (platform::StopRequestedBySignal()) return Interrupted("qv3nd: interrupted before the run");
@@ -133,7 +133,7 @@ int RunBatch(const BatchOptions& options) {
   }
   const std::string outputPath = OutputPath();
   if (WriteResultFile(outputPath, WithoutCrBeforeLf(log), app.variables) == 0) {
-    Say(std::string(StringText(116)) + " '" + outputPath + "'");
+    Say(std::string(StringText(kTextResultNotSaved)) + " '" + outputPath + "'");
     return kBatchFailed;
   }
   return options.upload ? Upload(app, outputPath) : kBatchFinished;

@@ -5,7 +5,7 @@
 // A successful attempt shows string 131 as its status before its message.
 void BatchUploadPage::SetStatusLine(std::string_view text) {
   std::lock_guard<std::mutex> lock(mutex_);
-  succeeded_ = text == StringText(131);
+  succeeded_ = text == StringText(kTextUploadEnded);
 }
 
 // Every attempt ends with a message: the success or failure message, or string 127 when

@@ -14,7 +14,7 @@ ProgressLine::ProgressLine(size_t commandCount, int columns)
     : count_(commandCount), columns_(columns > 1 ? static_cast<size_t>(columns) : 1) {}
 
 bool ProgressLine::Note(std::string_view logText) {
-  const std::string start = std::string(kSeparator) + StringText(121);
+  const std::string start = std::string(kSeparator) + StringText(kTextStartTesting);
   if (!logText.starts_with(start) || !logText.ends_with(kHeaderEnd)) return false;
   logText.remove_prefix(start.size());
   logText.remove_suffix(kHeaderEnd.size());

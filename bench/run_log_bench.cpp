@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runner/test_run.h"
+#include "runner/run_controller.h"
 #include "script/zentrik_app.h"
 
 namespace {

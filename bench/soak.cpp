@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "probe/result_codes.h"
-#include "runner/test_run.h"
+#include "runner/run_controller.h"
 #include "script/zentrik_app.h"
 #include "tests/support/environment.h"
 #include "tests/support/mail_servers.h"

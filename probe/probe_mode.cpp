@@ -99,8 +99,8 @@ std::string FormatSpeedLine(const char* label, uint32_t bytes, uint32_t millis) 
 std::string FormatResultBlock(int result, uint32_t bytesSent, uint32_t sendMillis, uint32_t bytesReceived,
                               uint32_t receiveMillis) {
   return "\r\n" + std::string(kResultLabel) + std::to_string(result) + "\r\n" +
-         FormatSpeedLine(StringText(140), bytesSent, sendMillis) +
-         FormatSpeedLine(StringText(141), bytesReceived, receiveMillis);
+         FormatSpeedLine(StringText(kTextUploadSpeed), bytesSent, sendMillis) +
+         FormatSpeedLine(StringText(kTextReceiveSpeed), bytesReceived, receiveMillis);
 }
 
 void PrintProbeUsage(const std::string& programPath) {

@@ -10,8 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "jobs/child_slot.h"
+#include "jobs/work_group.h"
 #include "report/upload_page.h"
-#include "runner/run_job.h"
 
 struct UploadJob {
   /// The attempt is running: set when it starts, cleared by a stop and by the worker at its end.
@@ -58,11 +59,3 @@ void ShowUploadStopped(UploadJob& job);
 /// group) is gone. True when nothing is left. The worker still reports to `owner`: detach
 /// the window's link first when the window goes.
 bool StopUploadAndWait(UploadJob& job, uint32_t millis);
-
-/// The worker thread's routine: runs the child, finds its result code in the output and
-/// reports it through ReportUploadResult.
-void UploadWorker(std::shared_ptr<UploadJob> job);
-
-/// Ends an attempt on its page: the success message when the output ran to its end, the
-/// attempt was not stopped and `code` is 0; otherwise the failure message for `code`.
-void ReportUploadResult(UploadJob& job, int code);

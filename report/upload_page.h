@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "runner/page_link.h"
+#include "jobs/page_link.h"
 
 /// The upload page as the upload sees it. Called from the page's thread (StartUpload,
 /// ShowUploadStopped) and from the upload's worker thread (ReportUploadResult); give the

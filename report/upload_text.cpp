@@ -39,7 +39,7 @@ std::string FormatUploadCommandLine(const std::map<std::string, std::string>& va
          QuoteCommandLineWord(outputPath, WordPlace::kQuotedArgument);
 }
 
-int UploadFailureReasonId(int code) {
+TextId UploadFailureReasonId(int code) {
   switch (code) {
     case kAuthRefused:
     case kCloseNotAcknowledged:
@@ -48,23 +48,23 @@ int UploadFailureReasonId(int code) {
     case kRcptToRefused:
     case kDataRefused:
     case kMessageRefused:
-      return 106;
+      return kTextSmtpFailed;
     case kUserRefused:
-      return 104;
+      return kTextInvalidAccount;
     case kPasswordRefused:
-      return 105;
+      return kTextInvalidPassword;
     case kMessageFileMissing:
-      return 107;
+      return kTextUploadFileUnreadable;
     default:
-      return 108;
+      return kTextUnknown;
   }
 }
 
 std::string FormatUploadFailureMessage(int code, const std::string& outputPath, const std::string& reportMailbox) {
-  const auto text = [](int id) { return std::string(StringText(id)); };
-  return text(134) + "\n\n" +                                                  //
-         text(135) + " " + outputPath + "\n\n" +                               //
-         text(136) + " " + std::to_string(code) + "\n" +                       //
-         text(137) + " " + StringText(UploadFailureReasonId(code)) + "\n\n" +  //
-         text(138) + " " + reportMailbox + ".  " + text(139);
+  const auto text = [](TextId id) { return std::string(StringText(id)); };
+  return text(kTextUploadFailed) + "\n\n" +                                                 //
+         text(kTextPathLabel) + " " + outputPath + "\n\n" +                                 //
+         text(kTextErrorLabel) + " " + std::to_string(code) + "\n" +                        //
+         text(kTextReasonLabel) + " " + StringText(UploadFailureReasonId(code)) + "\n\n" +  //
+         text(kTextSendByHand) + " " + reportMailbox + ".  " + text(kTextThankYou);
 }

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "texts/string_table.h"
+
 /// The result codes the upload worker gives itself when the child reports none.
 enum UploadCode : int {
   kUploadNotStarted = 999999,  // the child could not be started
@@ -20,7 +22,7 @@ enum UploadCode : int {
 std::string FormatUploadCommandLine(const std::map<std::string, std::string>& variables, const std::string& outputPath);
 
 /// The string id of the reason a failed upload with result `code` gives.
-int UploadFailureReasonId(int code);
+TextId UploadFailureReasonId(int code);
 
 /// The message shown after a failed upload: the path, the code, its reason and where else to
 /// send the file.

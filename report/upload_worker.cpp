@@ -1,10 +1,9 @@
-// The upload worker: one probe child mailing the result file, its output searched for the
-// result line, and the outcome reported on the page.
+#include "report/upload_worker.h"
+
+#include "jobs/console_pipe.h"
 #include "probe/result_codes.h"
 #include "report/result_line_scanner.h"
-#include "report/upload_job.h"
 #include "report/upload_text.h"
-#include "runner/console_pipe.h"
 #include "texts/string_table.h"
 
 namespace {
@@ -52,13 +51,13 @@ void UploadWorker(std::shared_ptr<UploadJob> job) {
 
 void ReportUploadResult(UploadJob& job, int code) {
   UploadPage& page = *job.owner;
-  page.SetExitCaption(StringText(125));
+  page.SetExitCaption(StringText(kTextExitSystem));
   page.EnableUpload(true);
   if (job.outputEnded && job.childProcess.Load() != nullptr && code == kResultOk) {
-    page.SetStatusLine(StringText(131));
-    page.ShowMessage(StringText(132), UploadPage::Icon::kNone);
+    page.SetStatusLine(StringText(kTextUploadEnded));
+    page.ShowMessage(StringText(kTextUploadSucceeded), UploadPage::Icon::kNone);
     return;
   }
-  page.SetStatusLine(StringText(133));
+  page.SetStatusLine(StringText(kTextUploadStopped));
   page.ShowMessage(FormatUploadFailureMessage(code, job.outputPath, job.reportMailbox), UploadPage::Icon::kNone);
 }

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "jobs/console_pipe.h"
 #include "platform/command_line.h"
-#include "runner/console_pipe.h"
 #include "script/zentrik_app.h"
 
 namespace {

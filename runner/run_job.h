@@ -11,30 +11,8 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/process.h"
-#include "runner/work_group.h"
-
-/// The current child process, published by the worker so that the run thread can end it.
-class ChildSlot {
- public:
-  void Store(std::shared_ptr<platform::ChildProcess> child) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    child_ = std::move(child);
-  }
-  std::shared_ptr<platform::ChildProcess> Load() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return child_;
-  }
-  /// Empties the slot and returns what it held.
-  std::shared_ptr<platform::ChildProcess> Take() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return std::move(child_);
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::shared_ptr<platform::ChildProcess> child_;
-};
+#include "jobs/child_slot.h"
+#include "jobs/work_group.h"
 
 struct RunJob {
   /// The run lives: set before its thread starts (so already when StartTestRun returns),
@@ -62,17 +40,10 @@ struct RunJob {
   std::shared_ptr<WorkGroup> work = std::make_shared<WorkGroup>();
 
   /// Sets `stopRequested` and wakes the run.
-  void RequestStop() {
-    stopRequested.store(true);
-    Wake();
-  }
+  void RequestStop();
 
   /// Wakes every side waiting in WaitUntil, after a change of a flag.
-  void Wake() {
-    // Taking the lock orders the change before a waiter's next look, so no wake is lost.
-    { std::lock_guard<std::mutex> lock(wakeMutex_); }
-    woken_.notify_all();
-  }
+  void Wake();
 
   /// Returns once `done()` holds, after a Wake, or after 10 ms at the latest.
   template <typename Done>

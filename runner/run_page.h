@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "runner/page_link.h"
+#include "jobs/page_link.h"
 
 /// The controls of the test-run page by their ids.
 enum PromptControl : int {

@@ -7,6 +7,7 @@
 #include "runner/remote_script.h"
 #include "script/variables.h"
 #include "script/zentrik_app.h"
+#include "sysinfo/browser_info.h"
 #include "sysinfo/detected_proxy.h"
 #include "texts/string_table.h"
 
@@ -36,7 +37,7 @@ bool Defined(const CZentrik_App& app, const std::string& name) { return app.vari
 // Step 3 for one field: an empty field takes the variable's value; still empty, it stops
 // the run with `textId` and the focus in it.
 std::optional<SetupMessage> Require(const CZentrik_App& app, std::string& field, const std::string& variable,
-                                    int textId, SetupField focus) {
+                                    TextId textId, SetupField focus) {
   if (field.empty()) field = FieldText(VariableValue(app.variables, variable));
   if (!field.empty()) return std::nullopt;
   return SetupMessage{StringText(textId), MessageIcon::kInformation, focus};
@@ -70,7 +71,7 @@ bool FillFromScript(CZentrik_App& app, const std::string& path, SetupFields& fie
          !VariableValue(app.variables, "$pass").empty();
 }
 
-const char* SetupHint(bool accountReady) { return StringText(accountReady ? 110 : 109); }
+const char* SetupHint(bool accountReady) { return StringText(accountReady ? kTextAccountReady : kTextAccountNotReady); }
 
 bool IsScriptAddress(std::string_view source) {
   constexpr std::string_view kScheme = "http://";
@@ -109,15 +110,16 @@ std::optional<SetupMessage> PrepareRun(CZentrik_App& app, const std::string& scr
   // Only the script path holds what a fetch brought; a script chosen elsewhere is the user's.
   if (scriptFile != app.scriptPath) app.scriptFetched = false;
   if (!app.LoadScript(scriptFile, true)) {
-    return SetupMessage{std::string(StringText(111)) + " '" + ChosenScriptPath() + "'", MessageIcon::kError,
-                        SetupField::kNone};
+    return SetupMessage{std::string(StringText(kTextScriptUnreadable)) + " '" + ChosenScriptPath() + "'",
+                        MessageIcon::kError, SetupField::kNone};
   }
+  app.AddProxyCommands(ConfiguredProxyHost());
   fields.account = FieldText(fields.account);
   fields.domain = FieldText(fields.domain);
   fields.password = FieldText(fields.password);
-  if (auto stop = Require(app, fields.account, "$userid", 112, SetupField::kAccount)) return stop;
-  if (auto stop = Require(app, fields.domain, "$domain", 112, SetupField::kDomain)) return stop;
-  if (auto stop = Require(app, fields.password, "$pass", 113, SetupField::kPassword)) return stop;
+  if (auto stop = Require(app, fields.account, "$userid", kTextAccountMissing, SetupField::kAccount)) return stop;
+  if (auto stop = Require(app, fields.domain, "$domain", kTextAccountMissing, SetupField::kDomain)) return stop;
+  if (auto stop = Require(app, fields.password, "$pass", kTextPasswordMissing, SetupField::kPassword)) return stop;
 
   app.variables["$userid"] = fields.account;
   app.variables["$domain"] = fields.domain;
@@ -125,7 +127,7 @@ std::optional<SetupMessage> PrepareRun(CZentrik_App& app, const std::string& scr
   if (VariableValue(app.variables, "$email").empty()) app.variables["$email"] = fields.account + "@" + fields.domain;
   if (fields.useFullAddress) app.variables["$userid"] = fields.account + "@" + app.variables["$domain"];
 
-  if (!app.ExpandCommands()) return SetupMessage{StringText(114), MessageIcon::kError, SetupField::kNone};
+  if (!app.ExpandCommands()) return SetupMessage{StringText(kTextNoCommands), MessageIcon::kError, SetupField::kNone};
 
   const std::string outputPath = FieldText(fields.outputPath);
   SetOutputPath(outputPath.empty() ? app.resultPath : outputPath);

@@ -9,9 +9,6 @@
 #include "script/deployment.h"
 #include "script/resources.h"
 #include "script/script_line.h"
-#include "sysinfo/browser_info.h"
-#include "sysinfo/detected_proxy.h"
-#include "sysinfo/proxy_address.h"
 
 CZentrik_App::CZentrik_App() : CZentrik_App(platform::ExecutablePath(), platform::CurrentDirectory()) {}
 
@@ -58,12 +55,10 @@ bool CZentrik_App::LoadScript(std::string path, bool withCommands) {
     commands.clear();
     return false;
   }
-
-  if (withCommands) {
-    GetIEProxyText();  // for DetectedProxy; the line itself belongs to the run's log
-    if (const std::string proxy = ProxyHostOf(DetectedProxy()); !proxy.empty()) {
-      for (const ProbeKind tool : {kDns, kPing, kTrcr}) commands.push_back(TranslateCommand(tool, proxy));
-    }
-  }
   return true;
+}
+
+void CZentrik_App::AddProxyCommands(const std::string& proxyHost) {
+  if (proxyHost.empty()) return;
+  for (const ProbeKind tool : {kDns, kPing, kTrcr}) commands.push_back(TranslateCommand(tool, proxyHost));
 }

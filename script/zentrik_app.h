@@ -38,10 +38,12 @@ class CZentrik_App {
 
   /// Rebuilds `variables` (and, with `withCommands`, `commands`) from the script at `path`:
   /// both are emptied, then $conntest and $rpt-email get their built-in values and the lines
-  /// are read in order. With `withCommands`, the proxy settings are queried and a configured
-  /// proxy adds a lookup, a ping and a route trace of its host at the end. False when the file
-  /// cannot be opened.
+  /// are read in order. False when the file cannot be opened.
   bool LoadScript(std::string path, bool withCommands);
+
+  /// Adds a lookup, a ping and a route trace of `proxyHost` at the end of `commands`;
+  /// nothing for an empty host.
+  void AddProxyCommands(const std::string& proxyHost);
 
   /// The child command line of a script command of kind `code` with `argument`: the tool or
   /// probe-mode prefix of the kind, one blank, the argument text. Variable names stay as

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "sysinfo/desktop_entry.h"
 #include "sysinfo/detected_proxy.h"
+#include "sysinfo/proxy_address.h"
 
 namespace {
 
@@ -139,3 +140,8 @@ std::string DescribeDefaultMailClient(DesktopSystem& desktop) {
 std::string GetIEVersionText() { return DescribeDefaultBrowser(*SystemDesktop(kDesktopBudgetMillis)); }
 std::string GetIEProxyText() { return DescribeIEProxy(SystemMachineSettings()); }
 std::string GetMailClientText() { return DescribeDefaultMailClient(*SystemDesktop(kDesktopBudgetMillis)); }
+
+std::string ConfiguredProxyHost() {
+  GetIEProxyText();  // for DetectedProxy; the line itself belongs to the run's log
+  return ProxyHostOf(DetectedProxy());
+}

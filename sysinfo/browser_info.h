@@ -37,3 +37,7 @@ std::string DescribeDefaultMailClient(DesktopSystem& desktop);
 std::string GetIEVersionText();
 std::string GetIEProxyText();
 std::string GetMailClientText();
+
+/// Queries the proxy settings as GetIEProxyText does (DetectedProxy follows) and answers the
+/// host of the configured proxy, without its port; empty without a proxy.
+std::string ConfiguredProxyHost();

@@ -1,6 +1,6 @@
 #include "ui-qt/prompt_page.h"
 
-#include "runner/test_run.h"
+#include "runner/run_controller.h"
 #include "ui-qt/prompt_window.h"
 
 CZentrik_Prompt::CZentrik_Prompt(WizardApp& wizard) : wizard_(wizard) {}

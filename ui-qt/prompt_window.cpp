@@ -6,7 +6,7 @@
 
 #include "report/result_file.h"
 #include "runner/process_texts.h"
-#include "runner/test_run.h"
+#include "runner/run_controller.h"
 #include "script/zentrik_app.h"
 #include "texts/string_table.h"
 #include "ui-qt/about_box.h"
@@ -82,7 +82,7 @@ void PromptWindow::BuildControls() {
 void PromptWindow::OnInitDialog() {
   setWindowIcon(ApplicationIcon());
   page_.backRequested = 0;
-  SetStatusLine(StringText(117));
+  SetStatusLine(StringText(kTextRunPageHint));
   EnableControl(kUploadResultsButton, false);
   Control(kRunTestButton)->setFocus();
 }
@@ -99,7 +99,7 @@ void PromptWindow::OnRunTest() {
   run_ = StartTestRun(wizard_.app, link_);
   if (run_ == nullptr) {
     EnableControl(kRunTestButton, true);
-    ShowMessage(this, wizard_.captionText, StringText(118), MessageIcon::kError);
+    ShowMessage(this, wizard_.captionText, StringText(kTextRunThreadFailed), MessageIcon::kError);
     return;
   }
   runLives_ = true;
@@ -129,7 +129,7 @@ void PromptWindow::OnUploadResults() {
     // No result file of a log still being written: stop, say so, and go on after a while,
     // the window painting meanwhile.
     run_->stopRequested = true;
-    SetStatusLine(StringText(115));
+    SetStatusLine(StringText(kTextClosingSoon));
     leaving_ = true;
     leave_.start();
     return;
@@ -138,7 +138,8 @@ void PromptWindow::OnUploadResults() {
   SetCapturedLog(log);
   const std::string path = OutputPath();
   if (WriteResultFile(path, WithoutCrBeforeLf(log), wizard_.app.variables) == 0) {
-    ShowMessage(this, wizard_.captionText, std::string(StringText(116)) + " '" + path + "'", MessageIcon::kError);
+    ShowMessage(this, wizard_.captionText, std::string(StringText(kTextResultNotSaved)) + " '" + path + "'",
+                MessageIcon::kError);
   }
   accept();
 }

@@ -78,7 +78,7 @@ void UploadWindow::BuildControls() {
 void UploadWindow::OnInitDialog() {
   setWindowIcon(ApplicationIcon());
   result_->SetLog(CapturedLog());
-  SetStatusLine(StringText(128));
+  SetStatusLine(StringText(kTextConfirmUpload));
   EnableUpload(true);
   upload_->setFocus();
 }

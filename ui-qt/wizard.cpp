@@ -28,7 +28,7 @@ int RunWizard(int argc, char** argv) {
   CloseWindowsOnStopSignals(application);
 
   CZentrik_App app;
-  WizardApp wizard{app, StringText(102)};
+  WizardApp wizard{app, StringText(kTextProgramTitle)};
   CZentrik_Splash splash;
   splash.exec();
 

@@ -81,9 +81,9 @@ TEST_F(BatchModeWithServers, RunsTheScriptIntoTheLogTheResultFileAndTheMail) {
   RunningProgram run({"-batch", "-script", "mail.conf", "-out", "result.out", "-upload"}, dir.path(),
                      {{"QV3ND_PASS", MailServers::kPassword}});
   ASSERT_EQ(run.Wait(), 0) << run.errors() << run.output();
-  EXPECT_EQ(run.errors(), std::string(StringText(131)) + "\n");
+  EXPECT_EQ(run.errors(), std::string(StringText(kTextUploadEnded)) + "\n");
   const std::string log = run.output();
-  EXPECT_TRUE(log.starts_with(StringText(120))) << log;
+  EXPECT_TRUE(log.starts_with(StringText(kTextLogHeading))) << log;
   for (const char* shown : {"start testingecho batch-run-marker\r\n \r\nbatch-run-marker\n",
                             "start testingqv3nd -case HTTP -host 127.0.0.1", "-case SMTP -user tester -pass ********* ",
                             "-case POP3 -user tester -pass *********", "-case IMAP", "-case TRTR"}) {
@@ -149,11 +149,17 @@ TEST_F(BatchMode, RefusesARunThatCannotBePreparedAndRunsNothing) {
     std::vector<std::string> words;
     std::string errors;
   } cases[] = {
-      {"no script", "", {"-script", "missing.conf"}, std::string(StringText(111)) + " 'missing.conf'\n"},
-      {"no account", "$domain d.test\n$pass pw\n" + ran, {}, std::string(StringText(112)) + "\n"},
-      {"no domain", "$userid joe\n$pass pw\n" + ran, {"-user", "joe"}, std::string(StringText(112)) + "\n"},
-      {"no password", "$userid joe\n$domain d.test\n" + ran, {}, std::string(StringText(113)) + "\n"},
-      {"no commands", "$userid joe\n$domain d.test\n$pass pw\n", {}, std::string(StringText(114)) + "\n"},
+      {"no script",
+       "",
+       {"-script", "missing.conf"},
+       std::string(StringText(kTextScriptUnreadable)) + " 'missing.conf'\n"},
+      {"no account", "$domain d.test\n$pass pw\n" + ran, {}, std::string(StringText(kTextAccountMissing)) + "\n"},
+      {"no domain",
+       "$userid joe\n$pass pw\n" + ran,
+       {"-user", "joe"},
+       std::string(StringText(kTextAccountMissing)) + "\n"},
+      {"no password", "$userid joe\n$domain d.test\n" + ran, {}, std::string(StringText(kTextPasswordMissing)) + "\n"},
+      {"no commands", "$userid joe\n$domain d.test\n$pass pw\n", {}, std::string(StringText(kTextNoCommands)) + "\n"},
       {"unknown word", "", {"-pass", "pw"}, BatchUsage()},
       {"option without its value", "", {"-out"}, BatchUsage()},
   };

@@ -10,12 +10,12 @@
 namespace {
 
 std::string Header(const std::string& command) {
-  return "\r\n--****--\r\n" + std::string(StringText(121)) + command + "\r\n \r\n";
+  return "\r\n--****--\r\n" + std::string(StringText(kTextStartTesting)) + command + "\r\n \r\n";
 }
 
 TEST(ProgressLine, CountsTheCommandHeadersAndShowsTheCommand) {
   ProgressLine line(3, 80);
-  EXPECT_FALSE(line.Note(StringText(120)));
+  EXPECT_FALSE(line.Note(StringText(kTextLogHeading)));
   EXPECT_TRUE(line.Note(Header("ping -c 4 127.0.0.1")));
   EXPECT_EQ(line.Shown(), "\r\x1b[K[1/3] ping -c 4 127.0.0.1");
   // Output of the command, even output that looks like a separator, starts nothing.

@@ -63,7 +63,7 @@ class UploadMailTest : public testing::Test {
 TEST_F(UploadMailTest, TheResultFileArrivesWithTheLogUnchanged) {
   const std::string path = dir_ / "qv3diag.out";
   ASSERT_EQ(WriteResultFile(path, kLog.c_str(), Account(MailServers::kPassword)), 1);
-  EXPECT_EQ(Upload(Account(MailServers::kPassword), path), StringText(132));
+  EXPECT_EQ(Upload(Account(MailServers::kPassword), path), StringText(kTextUploadSucceeded));
   const std::vector<std::string> messages = servers_.WaitForMessages(1);
   ASSERT_EQ(messages.size(), 1u) << servers_.Failure();
   // Stored with LF line ends, after the headers: the log, then the two empty lines before the ".".
@@ -97,7 +97,7 @@ TEST_F(UploadMailTest, APasswordWithBlanksQuotesAndBackslashesDeliversTheFile) {
   std::filesystem::permissions(account["$conntest"], std::filesystem::perms::owner_all);
   const std::string path = dir_ / "qv3 diag.out";
   ASSERT_EQ(WriteResultFile(path, kLog.c_str(), account), 1);
-  EXPECT_EQ(Upload(account, path), StringText(132));
+  EXPECT_EQ(Upload(account, path), StringText(kTextUploadSucceeded));
   const std::vector<std::string> messages = servers_.WaitForMessages(1);
   ASSERT_EQ(messages.size(), 1u) << servers_.Failure();
   EXPECT_NE(messages[0].find("\nlast line\n"), std::string::npos) << messages[0];

@@ -71,12 +71,28 @@ TEST(FormatUploadCommandLine, IsNeverCut) {
 TEST(UploadFailureReasonId, MapsTheProbeCodesToTheirReasons) {
   const struct {
     int code;
-    int reason;
+    TextId reason;
   } cases[] = {
-      {90001, 106},          {90004, 106},           {90100, 106}, {90101, 106}, {90102, 106}, {90103, 106},
-      {90104, 106},          {90002, 104},           {90003, 105}, {90105, 107}, {0, 108},     {90000, 108},
-      {90005, 108},          {90200, 108},           {90201, 108}, {10061, 108}, {-1, 108},    {kUploadNotStarted, 108},
-      {kUploadStopped, 108}, {kUploadNoResult, 108},
+      {90001, kTextSmtpFailed},
+      {90004, kTextSmtpFailed},
+      {90100, kTextSmtpFailed},
+      {90101, kTextSmtpFailed},
+      {90102, kTextSmtpFailed},
+      {90103, kTextSmtpFailed},
+      {90104, kTextSmtpFailed},
+      {90002, kTextInvalidAccount},
+      {90003, kTextInvalidPassword},
+      {90105, kTextUploadFileUnreadable},
+      {0, kTextUnknown},
+      {90000, kTextUnknown},
+      {90005, kTextUnknown},
+      {90200, kTextUnknown},
+      {90201, kTextUnknown},
+      {10061, kTextUnknown},
+      {-1, kTextUnknown},
+      {kUploadNotStarted, kTextUnknown},
+      {kUploadStopped, kTextUnknown},
+      {kUploadNoResult, kTextUnknown},
   };
   for (const auto& c : cases) EXPECT_EQ(UploadFailureReasonId(c.code), c.reason) << c.code;
 }

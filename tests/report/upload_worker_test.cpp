@@ -58,9 +58,9 @@ TEST_F(UploadWorkerTest, ReportsTheChildsResultLine) {
     bool succeeded;
     std::string message;
   } cases[] = {
-      {"result 0", true, StringText(132)},
-      {"split 0", true, StringText(132)},  // the result line arrives in two reads
-      {"nul 0", true, StringText(132)},    // NUL bytes before it in the same read
+      {"result 0", true, StringText(kTextUploadSucceeded)},
+      {"split 0", true, StringText(kTextUploadSucceeded)},  // the result line arrives in two reads
+      {"nul 0", true, StringText(kTextUploadSucceeded)},    // NUL bytes before it in the same read
       {"result 90003", false, Failure(90003, "Invalid email password!")},
       {"result 90105", false, Failure(90105, "Cannot open upload file!")},
       {"result 90102", false, Failure(90102, "SMTP process failed!")},
@@ -74,16 +74,17 @@ TEST_F(UploadWorkerTest, ReportsTheChildsResultLine) {
     ASSERT_TRUE(message) << c.child;
     EXPECT_EQ(message->text, c.message) << c.child;
     EXPECT_EQ(message->icon, UploadPage::Icon::kNone) << c.child;
-    EXPECT_EQ(page_->status(), StringText(c.succeeded ? 131 : 133)) << c.child;
-    EXPECT_EQ(page_->events(), std::vector<std::string>({
-                                   std::string("status ") + StringText(129),
-                                   "upload disabled",
-                                   std::string("exit ") + StringText(130),
-                                   std::string("exit ") + StringText(125),
-                                   "upload enabled",
-                                   std::string("status ") + StringText(c.succeeded ? 131 : 133),
-                                   "message",
-                               }))
+    EXPECT_EQ(page_->status(), StringText(c.succeeded ? kTextUploadEnded : kTextUploadStopped)) << c.child;
+    EXPECT_EQ(page_->events(),
+              std::vector<std::string>({
+                  std::string("status ") + StringText(kTextUploading),
+                  "upload disabled",
+                  std::string("exit ") + StringText(kTextStopUploading),
+                  std::string("exit ") + StringText(kTextExitSystem),
+                  "upload enabled",
+                  std::string("status ") + StringText(c.succeeded ? kTextUploadEnded : kTextUploadStopped),
+                  "message",
+              }))
         << c.child;
     EXPECT_FALSE(job_->uploading) << c.child;
   }
@@ -94,7 +95,7 @@ TEST_F(UploadWorkerTest, ACommandThatCannotStartGives999999) {
   const std::optional<FakeUploadPage::Message> message = page_->WaitForMessage();
   ASSERT_TRUE(message);
   EXPECT_EQ(message->text, Failure(999999, "Unknown"));
-  EXPECT_EQ(page_->status(), StringText(133));
+  EXPECT_EQ(page_->status(), StringText(kTextUploadStopped));
   EXPECT_TRUE(page_->uploadEnabled());
 }
 
@@ -102,7 +103,7 @@ TEST_F(UploadWorkerTest, AStopEndsTheChildAndReportsAFailure) {
   Start("hang");
   ASSERT_TRUE(WaitForChild());
   EXPECT_FALSE(page_->uploadEnabled());
-  EXPECT_EQ(page_->exitCaption(), StringText(130));
+  EXPECT_EQ(page_->exitCaption(), StringText(kTextStopUploading));
   page_->Reset();
   EXPECT_TRUE(StopUploadChild(job_.get()));  // returns at once: the caller does the waiting
   const std::optional<FakeUploadPage::Message> message = page_->WaitForMessage();
@@ -111,8 +112,8 @@ TEST_F(UploadWorkerTest, AStopEndsTheChildAndReportsAFailure) {
   EXPECT_TRUE(message->text == Failure(777777, "Unknown") || message->text == Failure(888888, "Unknown"))
       << message->text;
   ShowUploadStopped(*job_);
-  const std::vector<std::string> report = {std::string("exit ") + StringText(125), "upload enabled",
-                                           std::string("status ") + StringText(133), "message"};
+  const std::vector<std::string> report = {std::string("exit ") + StringText(kTextExitSystem), "upload enabled",
+                                           std::string("status ") + StringText(kTextUploadStopped), "message"};
   std::vector<std::string> expected = report;
   expected.insert(expected.end(), report.begin(), report.end() - 1);
   EXPECT_EQ(page_->events(), expected);
@@ -139,8 +140,8 @@ TEST_F(UploadWorkerTest, ALinkDetachedByItsWindowDropsTheWorkersReport) {
   const std::vector<std::string> shown = window->events();
   window.reset();  // the window is gone; the worker reports to nobody
   EXPECT_TRUE(StopUploadAndWait(*job_, 10000));
-  EXPECT_EQ(shown, std::vector<std::string>({std::string("status ") + StringText(129), "upload disabled",
-                                             std::string("exit ") + StringText(130)}));
+  EXPECT_EQ(shown, std::vector<std::string>({std::string("status ") + StringText(kTextUploading), "upload disabled",
+                                             std::string("exit ") + StringText(kTextStopUploading)}));
 }
 
 TEST_F(UploadWorkerTest, AStopAfterASuccessfulResultLineIsStillAFailure) {

@@ -7,7 +7,7 @@
 
 #include "probe/result_codes.h"
 #include "runner/machine_description.h"
-#include "runner/test_run.h"
+#include "runner/run_controller.h"
 #include "script/zentrik_app.h"
 #include "tests/runner/recording_page.h"
 #include "tests/support/environment.h"
@@ -59,15 +59,16 @@ TEST_F(LocalRun, TheCommandsRunIntoOneLogWithTheMachineDescriptionAtItsHead) {
   ASSERT_NE(job, nullptr);
   ASSERT_TRUE(page->WaitForEnd(180000));
   EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
-  EXPECT_EQ(page->status(), StringText(126));
+  EXPECT_EQ(page->status(), StringText(kTextRunFinished));
   const std::string log = page->log();
-  EXPECT_TRUE(log.starts_with(std::string(StringText(120)) + MachineDescription() + "\r\n--****--\r\n")) << log;
+  EXPECT_TRUE(log.starts_with(std::string(StringText(kTextLogHeading)) + MachineDescription() + "\r\n--****--\r\n"))
+      << log;
   size_t at = 0;
   for (const char* shown : {"ip address show", "nslookup localhost 127.0.0.1", "ping -c 4 127.0.0.1",
                             "traceroute 127.0.0.1", "qv3nd -case SMTP -user tester -pass ********* -domain qv3.test",
                             "qv3nd -case POP3 -user tester -pass *********", "qv3nd -case IMAP -user tester -pass",
                             "qv3nd -case HTTP -host 127.0.0.1", "qv3nd -case TRTS", "qv3nd -case TRTR"}) {
-    at = log.find(std::string(StringText(121)) + shown, at);
+    at = log.find(std::string(StringText(kTextStartTesting)) + shown, at);
     EXPECT_NE(at, std::string::npos) << shown << "\n" << log;
   }
   EXPECT_EQ(log.find(MailServers::kPassword), std::string::npos);
@@ -85,11 +86,11 @@ TEST_F(LocalRun, TheCommandsRunIntoOneLogWithTheMachineDescriptionAtItsHead) {
 TEST_F(LocalRun, AStopEndsTheRunAtOnce) {
   const std::shared_ptr<RunJob> job = StartTestRun(app, page);
   ASSERT_NE(job, nullptr);
-  ASSERT_TRUE(page->WaitForLog(std::string(StringText(121)) + "ping -c 4 127.0.0.1"));
+  ASSERT_TRUE(page->WaitForLog(std::string(StringText(kTextStartTesting)) + "ping -c 4 127.0.0.1"));
   job->stopRequested.store(true);
   ASSERT_TRUE(page->WaitForEnd());
   EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
-  EXPECT_EQ(page->status(), StringText(124));
+  EXPECT_EQ(page->status(), StringText(kTextRunInterrupted));
   const std::string log = page->log();
   EXPECT_EQ(log.find("traceroute"), std::string::npos) << log;
   EXPECT_EQ(log.find("4 packets transmitted"), std::string::npos) << log;

@@ -53,8 +53,8 @@ TEST_F(RunPreparation, FillFromScriptTakesTheAccountAndTheBoxFromTheScript) {
     EXPECT_EQ(fields.password, c.fields.password) << c.script;
     EXPECT_EQ(fields.useFullAddress, c.fields.useFullAddress) << c.script;
   }
-  EXPECT_STREQ(SetupHint(true), StringText(110));
-  EXPECT_STREQ(SetupHint(false), StringText(109));
+  EXPECT_STREQ(SetupHint(true), StringText(kTextAccountReady));
+  EXPECT_STREQ(SetupHint(false), StringText(kTextAccountNotReady));
 }
 
 TEST_F(RunPreparation, FillFromScriptWritesTheDefaultScriptFirstAndKeepsTheFieldsWhenNothingIsRead) {
@@ -80,21 +80,33 @@ TEST_F(RunPreparation, EachFailingStepStopsWithItsMessageAndFocus) {
     MessageIcon icon;
     SetupField focus;
   } cases[] = {
-      {commands, {"", "", "", "d", "p", false}, StringText(112), MessageIcon::kInformation, SetupField::kAccount},
-      {commands, {"", "", "a", "", "p", false}, StringText(112), MessageIcon::kInformation, SetupField::kDomain},
-      {commands, {"", "", "a", "d", "", false}, StringText(113), MessageIcon::kInformation, SetupField::kPassword},
+      {commands,
+       {"", "", "", "d", "p", false},
+       StringText(kTextAccountMissing),
+       MessageIcon::kInformation,
+       SetupField::kAccount},
+      {commands,
+       {"", "", "a", "", "p", false},
+       StringText(kTextAccountMissing),
+       MessageIcon::kInformation,
+       SetupField::kDomain},
+      {commands,
+       {"", "", "a", "d", "", false},
+       StringText(kTextPasswordMissing),
+       MessageIcon::kInformation,
+       SetupField::kPassword},
       {"$userid\n" + commands,
        {"", "", "", "d", "p", false},
-       StringText(112),
+       StringText(kTextAccountMissing),
        MessageIcon::kInformation,
        SetupField::kAccount},
       // The first empty field in order is named, after the ones before it were filled.
       {account + commands,
        {"", "", "", "", "", false},
-       StringText(112),
+       StringText(kTextAccountMissing),
        MessageIcon::kInformation,
        SetupField::kDomain},
-      {account + domain + pass, {}, StringText(114), MessageIcon::kError, SetupField::kNone},
+      {account + domain + pass, {}, StringText(kTextNoCommands), MessageIcon::kError, SetupField::kNone},
   };
   for (const auto& c : cases) {
     SetupFields fields = c.fields;
@@ -106,12 +118,32 @@ TEST_F(RunPreparation, EachFailingStepStopsWithItsMessageAndFocus) {
   }
 }
 
+TEST_F(RunPreparation, AConfiguredProxyAddsItsHostsLookupPingAndTraceAtTheEnd) {
+  const struct {
+    const char* address;
+    const char* host;
+  } proxies[] = {
+      {"http://proxy.example:3128", "proxy.example"},
+      {"http://joe:s3cret@[2001:db8::1]:3128/", "2001:db8::1"},
+      {"10.0.0.1", "10.0.0.1"},
+  };
+  for (const auto& p : proxies) {
+    const ScopedProxy proxy(p.address);
+    SetupFields fields{"", "", "a", "d", "p", false};
+    ASSERT_FALSE(PrepareRun(app, Script("RUN echo x\n"), fields)) << p.address;
+    const std::string host = p.host;
+    EXPECT_EQ(app.commands,
+              (std::list<std::string>{"echo x", "nslookup " + host, "ping -c 4 " + host, "traceroute " + host}))
+        << p.address;
+  }
+}
+
 TEST_F(RunPreparation, AnUnreadableScriptIsNamedByTheChosenPath) {
   SetupFields fields{"", "", "a", "d", "p", false};
   const ScriptSource source = ChooseScriptSource(app, dir / "missing.conf");
   const auto message = PrepareRun(app, source.file, fields);
   ASSERT_TRUE(message);
-  EXPECT_EQ(message->text, std::string(StringText(111)) + " '" + (dir / "missing.conf") + "'");
+  EXPECT_EQ(message->text, std::string(StringText(kTextScriptUnreadable)) + " '" + (dir / "missing.conf") + "'");
   EXPECT_EQ(message->icon, MessageIcon::kError);
   EXPECT_EQ(message->focus, SetupField::kNone);
 }

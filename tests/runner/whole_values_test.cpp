@@ -13,7 +13,7 @@
 #include "platform/process.h"
 #include "probe/result_codes.h"
 #include "runner/command_display.h"
-#include "runner/test_run.h"
+#include "runner/run_controller.h"
 #include "script/zentrik_app.h"
 #include "tests/runner/recording_page.h"
 #include "tests/support/environment.h"

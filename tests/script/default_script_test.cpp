@@ -121,11 +121,11 @@ TEST(DefaultScript, LoadsWithItsSeventeenCommandsInScriptOrder) {
 }
 
 TEST(DefaultScript, AProxyAddsItsLookupPingAndTraceAtTheEnd) {
-  const ScopedProxy proxy("http://joe:secret@proxy.example:3128/");
   const TempDir folder;
   CZentrik_App app("/opt/qv3nd/qv3nd", folder.path().string());
   app.WriteDefaultScript();
   ASSERT_TRUE(app.LoadScript(app.scriptPath, true));
+  app.AddProxyCommands("proxy.example");
   std::list<std::string> expected = DefaultCommands();
   expected.insert(expected.end(), {"nslookup proxy.example", "ping -c 4 proxy.example", "traceroute proxy.example"});
   EXPECT_EQ(app.commands, expected);

@@ -86,37 +86,30 @@ TEST(LoadScript, TurnsEachLineIntoAVariableOrACommand) {
 }
 
 TEST(LoadScript, WithoutCommandsReadsTheVariablesAlone) {
-  const ScopedProxy proxy("http://proxy.example:3128");
   const Loaded loaded = LoadText("$userid joe\nRUN ls\nDNS h\n$domain d.example\n", false);
   EXPECT_EQ(loaded.variables, (Variables{{"$domain", "d.example"}, {"$userid", "joe"}}));
   EXPECT_TRUE(loaded.commands.empty());
 }
 
-TEST(LoadScript, AnEmptyFileYieldsTheBuiltInVariablesAndTheProxyCommandsAlone) {
+TEST(LoadScript, AnEmptyFileYieldsTheBuiltInVariablesAndNoCommands) {
   const TempDir folder;
   WriteFileBytes(folder / "empty.conf", "");
   CZentrik_App app("/opt/qv3nd/qv3nd", folder.path().string());
-  {
-    const ScopedProxy noProxy(std::nullopt);
-    ASSERT_TRUE(app.LoadScript(folder / "empty.conf", true));
-    EXPECT_EQ(app.variables, (Variables{{"$conntest", "qv3nd"}, {"$rpt-email", deployment::kReportMailbox}}));
-    EXPECT_TRUE(app.commands.empty());
-  }
-  // The tools take the proxy's host alone.
-  const struct {
-    const char* address;
-    const char* host;
-  } proxies[] = {
-      {"http://proxy.example:3128", "proxy.example"},
-      {"http://joe:s3cret@[2001:db8::1]:3128/", "2001:db8::1"},
-      {"10.0.0.1", "10.0.0.1"},
-  };
-  for (const auto& p : proxies) {
-    const ScopedProxy proxy(p.address);
-    ASSERT_TRUE(app.LoadScript(folder / "empty.conf", true));
-    const std::string host = p.host;
-    EXPECT_EQ(app.commands, (Commands{"nslookup " + host, "ping -c 4 " + host, "traceroute " + host})) << p.address;
-  }
+  // A configured proxy is the run preparation's business, not the loader's.
+  const ScopedProxy proxy("http://proxy.example:3128");
+  ASSERT_TRUE(app.LoadScript(folder / "empty.conf", true));
+  EXPECT_EQ(app.variables, (Variables{{"$conntest", "qv3nd"}, {"$rpt-email", deployment::kReportMailbox}}));
+  EXPECT_TRUE(app.commands.empty());
+}
+
+TEST(AddProxyCommands, AddsTheHostsLookupPingAndTraceOrNothingWithoutAHost) {
+  CZentrik_App app("/opt/qv3nd/qv3nd", "/tmp");
+  app.commands = {"ls"};
+  app.AddProxyCommands("");
+  EXPECT_EQ(app.commands, (Commands{"ls"}));
+  app.AddProxyCommands("proxy.example");
+  EXPECT_EQ(app.commands,
+            (Commands{"ls", "nslookup proxy.example", "ping -c 4 proxy.example", "traceroute proxy.example"}));
 }
 
 TEST(LoadScript, AFileThatCannotBeReadEmptiesTheState) {

@@ -65,7 +65,7 @@ class Geometry : public ::testing::Test {
   const ScopedProxy noProxy{std::nullopt};
   const TempDir dir;
   CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
-  WizardApp wizard{app, StringText(102)};
+  WizardApp wizard{app, StringText(kTextProgramTitle)};
 };
 
 TEST_F(Geometry, EachSetupControlIsWhereItsDialogUnitsPutIt) {

@@ -92,7 +92,7 @@ class PageGeometry : public testing::Test {
   int height_ = 0;
   TempDir dir_;
   CZentrik_App app_{"/opt/qv3nd/qv3nd", dir_.path().string()};
-  WizardApp wizard_{app_, StringText(102)};
+  WizardApp wizard_{app_, StringText(kTextProgramTitle)};
 };
 
 TEST_F(PageGeometry, TheTestRunPageFollowsTemplate103) {
@@ -102,7 +102,7 @@ TEST_F(PageGeometry, TheTestRunPageFollowsTemplate103) {
   Check(window, kTestRunTemplate, "1005");
   // Every text of the status line fits on it.
   auto* status = window.findChild<QLabel*>(QStringLiteral("65535"));
-  for (const int id : {115, 117, 119, 124, 126}) {
+  for (const TextId id : {kTextClosingSoon, kTextRunPageHint, kTextRunStarted, kTextRunInterrupted, kTextRunFinished}) {
     status->setText(QString::fromUtf8(StringText(id)).trimmed());
     EXPECT_LE(status->sizeHint().width(), Pixels(QRect(0, 0, 253, 8)).width()) << StringText(id);
   }

@@ -68,7 +68,7 @@ TEST(ProgramEnd, NoThreadOrChildOutlivesThePages) {
   app.variables["$userid"] = "hang";
   app.variables["$rpt-email"] = kUploadChild + "@corvane.example";
   SetOutputPath(dir / "qv3diag.out");
-  WizardApp wizard{app, StringText(102)};
+  WizardApp wizard{app, StringText(kTextProgramTitle)};
   const int threadsBefore = UnnamedThreads();
   {
     CZentrik_Prompt prompt(wizard);
@@ -101,7 +101,7 @@ TEST(ProgramEnd, AStopSignalClosesThePageAndLeavesNothingRunning) {
   TempDir dir;
   CZentrik_App app{Qv3ndPath(), dir.path().string()};
   app.commands = {"sleep 41.5"};
-  WizardApp wizard{app, StringText(102)};
+  WizardApp wizard{app, StringText(kTextProgramTitle)};
   QObject watchOwner;
   CloseWindowsOnStopSignals(watchOwner);
   {

@@ -51,17 +51,19 @@ std::string StateOf(PromptWindow& window) {
 }
 
 std::string Ready() {
-  return std::string(StringText(117)) + " | run on | upload off | back on | exit Exit on | about on | notes -";
+  return std::string(StringText(kTextRunPageHint)) +
+         " | run on | upload off | back on | exit Exit on | about on | notes -";
 }
 std::string Running() {
-  return std::string(StringText(119)) +
+  return std::string(StringText(kTextRunStarted)) +
          " | run off | upload off | back off | exit Stop Running on | about on | notes -";
 }
 std::string Finished() {
-  return std::string(StringText(126)) + " | run off | upload on | back - | exit - | about - | notes shown";
+  return std::string(StringText(kTextRunFinished)) + " | run off | upload on | back - | exit - | about - | notes shown";
 }
 std::string Interrupted() {
-  return std::string(StringText(124)) + " | run off | upload off | back on | exit Exit System on | about on | notes -";
+  return std::string(StringText(kTextRunInterrupted)) +
+         " | run off | upload off | back on | exit Exit System on | about on | notes -";
 }
 
 class PromptPageTest : public testing::Test {
@@ -87,7 +89,7 @@ class PromptPageTest : public testing::Test {
 
   TempDir dir_;
   CZentrik_App app_{Qv3ndPath(), dir_.path().string()};
-  WizardApp wizard_{app_, StringText(102)};
+  WizardApp wizard_{app_, StringText(kTextProgramTitle)};
   CZentrik_Prompt page_{wizard_};
   std::unique_ptr<PromptWindow> window_;
 };
@@ -98,13 +100,13 @@ TEST_F(PromptPageTest, ARunGoesFromReadyThroughRunningToFinished) {
   EXPECT_TRUE(Log().empty());
   EXPECT_EQ(window_->focusWidget(), &Button(kRunTestButton));
   Button(kRunTestButton).click();
-  ASSERT_TRUE(LogHas(std::string(StringText(121)) + "sleep 1"));
+  ASSERT_TRUE(LogHas(std::string(StringText(kTextStartTesting)) + "sleep 1"));
   EXPECT_EQ(State(), Running());
   ASSERT_TRUE(Ended());
   EXPECT_EQ(State(), Finished());
   EXPECT_TRUE(window_->isVisible());
   // The commands in order, the printing one's output, nothing of the one that cannot start.
-  const std::string marker = std::string("\r\n--****--\r\n") + StringText(121);
+  const std::string marker = std::string("\r\n--****--\r\n") + StringText(kTextStartTesting);
   EXPECT_NE(Log().find(marker + "echo one\r\n \r\none\n" + marker + "true\r\n \r\n" + marker +
                        "no-such-program-qv3\r\n \r\n" + marker + "sleep 1\r\n \r\n"),
             std::string::npos)
@@ -119,7 +121,7 @@ TEST_F(PromptPageTest, ARunGoesFromReadyThroughRunningToFinished) {
 TEST_F(PromptPageTest, StopDuringACommandInterruptsAndThePageStays) {
   Open({"echo one", "sleep 20", "echo never"});
   Button(kRunTestButton).click();
-  ASSERT_TRUE(LogHas(std::string(StringText(121)) + "sleep 20"));
+  ASSERT_TRUE(LogHas(std::string(StringText(kTextStartTesting)) + "sleep 20"));
   Button(kExitButton).click();
   ASSERT_TRUE(Ended());
   EXPECT_EQ(State(), Interrupted());
@@ -135,7 +137,7 @@ TEST_F(PromptPageTest, StopDuringACommandInterruptsAndThePageStays) {
 TEST_F(PromptPageTest, StopBetweenTwoCommandsInterruptsAndThePageStays) {
   Open(std::vector<std::string>(300, "true"));
   Button(kRunTestButton).click();
-  ASSERT_TRUE(LogHas(std::string(StringText(121)) + "true"));
+  ASSERT_TRUE(LogHas(std::string(StringText(kTextStartTesting)) + "true"));
   // The close box at a moment when the run lives and no command is running.
   const RunJob& run = *window_->run();
   while (run.runActive && run.commandRunning) {
@@ -146,7 +148,7 @@ TEST_F(PromptPageTest, StopBetweenTwoCommandsInterruptsAndThePageStays) {
   ASSERT_TRUE(Ended());
   EXPECT_EQ(State(), Interrupted());
   EXPECT_TRUE(window_->isVisible());
-  EXPECT_TRUE(Log().starts_with(StringText(120))) << Log();
+  EXPECT_TRUE(Log().starts_with(StringText(kTextLogHeading))) << Log();
 }
 
 TEST_F(PromptPageTest, EscAtOnceAfterRunTestStopsTheRun) {
@@ -192,19 +194,19 @@ TEST_F(PromptPageTest, AnUnwritableOutputPathIsShownAndThePageStillGoesOn) {
   driver.Answer();
   Button(kUploadResultsButton).click();
   ASSERT_EQ(driver.messages().size(), 1u);
-  EXPECT_EQ(driver.messages()[0].text.toStdString(), std::string(StringText(116)) + " '" + path + "'");
+  EXPECT_EQ(driver.messages()[0].text.toStdString(), std::string(StringText(kTextResultNotSaved)) + " '" + path + "'");
   EXPECT_EQ(driver.messages()[0].icon, QMessageBox::Critical);
-  EXPECT_EQ(driver.messages()[0].caption.toStdString(), StringText(102));
+  EXPECT_EQ(driver.messages()[0].caption.toStdString(), StringText(kTextProgramTitle));
   EXPECT_EQ(window_->result(), QDialog::Accepted);
 }
 
 TEST_F(PromptPageTest, UploadResultsDuringARunStopsItAndGoesOnLaterWhilePainting) {
   Open({"sleep 20"});
   Button(kRunTestButton).click();
-  ASSERT_TRUE(LogHas(std::string(StringText(121)) + "sleep 20"));
+  ASSERT_TRUE(LogHas(std::string(StringText(kTextStartTesting)) + "sleep 20"));
   // The button is disabled while the run lives; its handler still answers.
   window_->OnUploadResults();
-  EXPECT_EQ(window_->findChild<QLabel*>("65535")->text().toStdString(), StringText(115));
+  EXPECT_EQ(window_->findChild<QLabel*>("65535")->text().toStdString(), StringText(kTextClosingSoon));
   // The window's events go on meanwhile.
   int ticks = 0;
   QTimer tick;

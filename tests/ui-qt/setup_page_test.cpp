@@ -63,7 +63,7 @@ class SetupPage : public ::testing::Test {
   TempDir dir;
   std::filesystem::path savedDirectory = std::filesystem::current_path();
   CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
-  WizardApp wizard{app, StringText(102)};
+  WizardApp wizard{app, StringText(kTextProgramTitle)};
   CZentrik_Setup setup{wizard};
 };
 
@@ -75,11 +75,11 @@ TEST_F(SetupPage, AFirstVisitWritesTheDefaultScriptAndShowsTheDefaults) {
   EXPECT_EQ(Field(*window, "1000")->text(), "");
   EXPECT_FALSE(FullAddressBox(*window)->isChecked());
   EXPECT_TRUE(Field(*window, "1014")->isVisible());
-  EXPECT_EQ(Field(*window, "1014")->text().toStdString(), StringText(109));
+  EXPECT_EQ(Field(*window, "1014")->text().toStdString(), StringText(kTextAccountNotReady));
   EXPECT_EQ(window->focusWidget(), Field(*window, "1001"));
   EXPECT_EQ(Field(*window, "1003")->echoMode(), QLineEdit::Password);
   EXPECT_TRUE(Button(*window, "1")->isDefault());
-  EXPECT_EQ(window->windowTitle().toStdString(), StringText(102));
+  EXPECT_EQ(window->windowTitle().toStdString(), StringText(kTextProgramTitle));
   EXPECT_EQ(window->findChild<QLabel*>("cautions")->text().toStdString(),
             std::string("For status tracking, information such as network, browser and mail related setting will "
                         "be gathered and uploaded to Corvane. Stop test and contact us by ") +
@@ -93,7 +93,7 @@ TEST_F(SetupPage, AReadyScriptFillsTheAccountAndSaysSo) {
   EXPECT_EQ(Field(*window, "1002")->text(), "d.example");
   EXPECT_EQ(Field(*window, "1003")->text(), "pw");
   EXPECT_TRUE(FullAddressBox(*window)->isChecked());
-  EXPECT_EQ(Field(*window, "1014")->text().toStdString(), StringText(110));
+  EXPECT_EQ(Field(*window, "1014")->text().toStdString(), StringText(kTextAccountReady));
 }
 
 TEST_F(SetupPage, AFailingStepShowsItsMessageAndTheFocusAndThePageStays) {
@@ -107,12 +107,12 @@ TEST_F(SetupPage, AFailingStepShowsItsMessageAndTheFocusAndThePageStays) {
     QMessageBox::Icon icon;
     const char* focus;  // the field with the focus afterwards; null: where it was
   } cases[] = {
-      {"RUN x\r\n", "", "d", "p", "", StringText(112), QMessageBox::Information, "1000"},
-      {"RUN x\r\n", "a", "", "p", "", StringText(112), QMessageBox::Information, "1002"},
-      {"RUN x\r\n", "a", "d", "", "", StringText(113), QMessageBox::Information, "1003"},
-      {"$pass\r\n", "a", "d", "p", "", StringText(114), QMessageBox::Critical, nullptr},
-      {"RUN x\r\n", "a", "d", "p", "/nonexistent/s.conf", std::string(StringText(111)) + " '/nonexistent/s.conf'",
-       QMessageBox::Critical, nullptr},
+      {"RUN x\r\n", "", "d", "p", "", StringText(kTextAccountMissing), QMessageBox::Information, "1000"},
+      {"RUN x\r\n", "a", "", "p", "", StringText(kTextAccountMissing), QMessageBox::Information, "1002"},
+      {"RUN x\r\n", "a", "d", "", "", StringText(kTextPasswordMissing), QMessageBox::Information, "1003"},
+      {"$pass\r\n", "a", "d", "p", "", StringText(kTextNoCommands), QMessageBox::Critical, nullptr},
+      {"RUN x\r\n", "a", "d", "p", "/nonexistent/s.conf",
+       std::string(StringText(kTextScriptUnreadable)) + " '/nonexistent/s.conf'", QMessageBox::Critical, nullptr},
   };
   for (const auto& c : cases) {
     WriteFileBytes(app.scriptPath, c.script);
@@ -127,7 +127,7 @@ TEST_F(SetupPage, AFailingStepShowsItsMessageAndTheFocusAndThePageStays) {
     const SeenMessage& seen = driver.messages()[0];
     EXPECT_EQ(seen.text.toStdString(), c.text);
     EXPECT_EQ(seen.icon, c.icon) << c.text;
-    EXPECT_EQ(seen.caption.toStdString(), StringText(102));
+    EXPECT_EQ(seen.caption.toStdString(), StringText(kTextProgramTitle));
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     EXPECT_EQ(window->focusWidget(), Field(*window, c.focus ? c.focus : "1001")) << c.text;
     EXPECT_TRUE(window->isVisible()) << c.text;
@@ -145,7 +145,7 @@ TEST_F(SetupPage, AStoppedRunKeepsEveryCharacterTyped) {
   driver.Answer();
   Button(*window, "1")->click();
   ASSERT_EQ(driver.messages().size(), 1u);
-  EXPECT_EQ(driver.messages()[0].text.toStdString(), StringText(113));
+  EXPECT_EQ(driver.messages()[0].text.toStdString(), StringText(kTextPasswordMissing));
   EXPECT_EQ(Field(*window, "1000")->text(), longAccount);
   EXPECT_EQ(Field(*window, "1002")->text(), "from-script");
 }
@@ -351,7 +351,7 @@ TEST_F(SetupFetch, TheConsentQuestionKeepsOrLeavesOutTheForeignCommands) {
     EXPECT_TRUE(question.text.contains("echo foreign")) << question.text.toStdString();
     EXPECT_EQ(question.icon, QMessageBox::Question);
     EXPECT_EQ(question.defaultButton, QMessageBox::No);
-    EXPECT_EQ(question.caption.toStdString(), StringText(102));
+    EXPECT_EQ(question.caption.toStdString(), StringText(kTextProgramTitle));
     EXPECT_EQ(window->result(), QDialog::Accepted);
     EXPECT_EQ(app.commands, (std::list<std::string>{"echo foreign", "nslookup h.example"}));
   }

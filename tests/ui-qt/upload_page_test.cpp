@@ -44,7 +44,7 @@ class UploadPageTest : public testing::Test {
     return window_->findChild<QLineEdit*>("1016")->text().toStdString() + " | upload " +
            (Button(1).isEnabled() ? "on" : "off") + " | exit " + Button(2).text().toStdString();
   }
-  static std::string Row(int status, bool upload, const std::string& exit) {
+  static std::string Row(TextId status, bool upload, const std::string& exit) {
     return std::string(StringText(status)) + " | upload " + (upload ? "on" : "off") + " | exit " + exit;
   }
   QPushButton& Button(int id) const { return *window_->findChild<QPushButton*>(QString::number(id)); }
@@ -57,7 +57,7 @@ class UploadPageTest : public testing::Test {
     Button(1).click();
     if (!WaitUntil([&] { return driver.done(); }, 30000)) return "no message";
     EXPECT_EQ(driver.messages()[0].icon, QMessageBox::NoIcon);
-    EXPECT_EQ(driver.messages()[0].caption.toStdString(), StringText(102));
+    EXPECT_EQ(driver.messages()[0].caption.toStdString(), StringText(kTextProgramTitle));
     return driver.messages()[0].text.toStdString();
   }
 
@@ -68,13 +68,13 @@ class UploadPageTest : public testing::Test {
 
   TempDir dir_;
   CZentrik_App app_{Qv3ndPath(), dir_.path().string()};
-  WizardApp wizard_{app_, StringText(102)};
+  WizardApp wizard_{app_, StringText(kTextProgramTitle)};
   CZentrik_Upload page_{wizard_};
   std::unique_ptr<UploadWindow> window_;
 };
 
 TEST_F(UploadPageTest, ShowsTheCapturedLogAsTheLogWindowDoes) {
-  EXPECT_EQ(State(), Row(128, true, "Exit"));
+  EXPECT_EQ(State(), Row(kTextConfirmUpload, true, "Exit"));
   const LogView& result = *window_->findChild<LogView*>("1007");
   EXPECT_EQ(result.bytes(), CapturedLog());
   EXPECT_EQ(result.toPlainText(), QString::fromUtf8("start testing\n回傳錯誤: 0\n"));
@@ -85,17 +85,17 @@ TEST_F(UploadPageTest, ShowsTheCapturedLogAsTheLogWindowDoes) {
 TEST_F(UploadPageTest, EachAttemptEndsInItsMessageAndAnotherMayFollow) {
   const struct {
     const char* child;
-    int status;
+    TextId status;
     std::string message;
   } attempts[] = {
-      {"result 0", 131, StringText(132)},
-      {"result 90003", 133, Failure(90003, "Invalid email password!")},
-      {"none", 133, Failure(kUploadNoResult, "Unknown")},
-      {"result 0", 131, StringText(132)},
+      {"result 0", kTextUploadEnded, StringText(kTextUploadSucceeded)},
+      {"result 90003", kTextUploadStopped, Failure(90003, "Invalid email password!")},
+      {"none", kTextUploadStopped, Failure(kUploadNoResult, "Unknown")},
+      {"result 0", kTextUploadEnded, StringText(kTextUploadSucceeded)},
   };
   for (const auto& attempt : attempts) {
     EXPECT_EQ(Upload(attempt.child), attempt.message) << attempt.child;
-    EXPECT_EQ(State(), Row(attempt.status, true, StringText(125))) << attempt.child;
+    EXPECT_EQ(State(), Row(attempt.status, true, StringText(kTextExitSystem))) << attempt.child;
     EXPECT_TRUE(window_->isVisible());
   }
   Button(2).click();
@@ -106,7 +106,7 @@ TEST_F(UploadPageTest, EachAttemptEndsInItsMessageAndAnotherMayFollow) {
 TEST_F(UploadPageTest, ExitDuringAnUploadStopsItAndThePageStays) {
   app_.variables["$userid"] = "hang";
   Button(1).click();
-  ASSERT_TRUE(WaitUntil([&] { return State() == Row(129, false, StringText(130)); }));
+  ASSERT_TRUE(WaitUntil([&] { return State() == Row(kTextUploading, false, StringText(kTextStopUploading)); }));
   ModalDriver driver;
   driver.Answer();
   QTest::keyClick(window_.get(), Qt::Key_Escape);
@@ -115,10 +115,11 @@ TEST_F(UploadPageTest, ExitDuringAnUploadStopsItAndThePageStays) {
   const std::string message = driver.messages()[0].text.toStdString();
   EXPECT_TRUE(message == Failure(kUploadNoResult, "Unknown") || message == Failure(kUploadStopped, "Unknown"))
       << message;
-  EXPECT_TRUE(WaitUntil([&] { return State() == Row(133, true, StringText(125)); }, 3000)) << State();
+  EXPECT_TRUE(WaitUntil([&] { return State() == Row(kTextUploadStopped, true, StringText(kTextExitSystem)); }, 3000))
+      << State();
   EXPECT_TRUE(window_->isVisible());
   // A new attempt after the stop.
-  EXPECT_EQ(Upload("result 0"), StringText(132));
+  EXPECT_EQ(Upload("result 0"), StringText(kTextUploadSucceeded));
   QTest::keyClick(window_.get(), Qt::Key_Escape);
   EXPECT_FALSE(window_->isVisible());
 }

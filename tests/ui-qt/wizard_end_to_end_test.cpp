@@ -72,7 +72,7 @@ class WizardEndToEnd : public testing::Test {
   NginxServer web_;
   TempDir dir_;
   CZentrik_App app_{Qv3ndPath(), dir_.path().string()};
-  WizardApp wizard_{app_, StringText(102)};
+  WizardApp wizard_{app_, StringText(kTextProgramTitle)};
 };
 
 TEST_F(WizardEndToEnd, TheResultMailArrivesHoldingTheLogThePageCaptured) {
@@ -96,7 +96,9 @@ TEST_F(WizardEndToEnd, TheResultMailArrivesHoldingTheLogThePageCaptured) {
       .Then<QDialog>([&](QDialog& window) {
         Find<QPushButton>(window, "1008").click();
         const QLabel& status = Find<QLabel>(window, "65535");
-        const auto ended = [&] { return status.text() == StringText(126) || status.text() == StringText(124); };
+        const auto ended = [&] {
+          return status.text() == StringText(kTextRunFinished) || status.text() == StringText(kTextRunInterrupted);
+        };
         ASSERT_TRUE(WaitUntil(ended, 180000));
         finalState = status.text().toStdString();
         log = dynamic_cast<PromptWindow&>(window).log().bytes();
@@ -114,11 +116,11 @@ TEST_F(WizardEndToEnd, TheResultMailArrivesHoldingTheLogThePageCaptured) {
       });
   RunPageLoop(setup, prompt, upload, [] { ADD_FAILURE() << "a window could not be made"; });
   ASSERT_TRUE(driver.done());
-  EXPECT_EQ(finalState, StringText(126)) << log;
-  EXPECT_EQ(uploadMessage.toStdString(), StringText(132));
+  EXPECT_EQ(finalState, StringText(kTextRunFinished)) << log;
+  EXPECT_EQ(uploadMessage.toStdString(), StringText(kTextUploadSucceeded));
 
   // Every command ran, the password nowhere in the log.
-  EXPECT_TRUE(log.starts_with(StringText(120))) << log;
+  EXPECT_TRUE(log.starts_with(StringText(kTextLogHeading))) << log;
   for (const char* shown : {"start testingecho wizard-run-marker\r\n \r\nwizard-run-marker\n",
                             "start testingqv3nd -case HTTP -host 127.0.0.1", "-case SMTP -user tester -pass ********* ",
                             "-case POP3 -user tester -pass *********", "-case IMAP", "-case TRTR"}) {

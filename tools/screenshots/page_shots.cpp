@@ -54,7 +54,7 @@ std::unique_ptr<QWidget> TestRunPageRunning(WizardApp& wizard) {
   static CZentrik_Prompt page(wizard);
   std::vector<std::string> commands = Commands();
   commands.push_back("sleep 20");
-  auto window = Run(wizard, page, commands, StringText(119));
+  auto window = Run(wizard, page, commands, StringText(kTextRunStarted));
   WaitFor([&] { return window->log().bytes().find("start testingsleep") != std::string::npos; });
   window->log().Finish();
   return window;
@@ -62,7 +62,7 @@ std::unique_ptr<QWidget> TestRunPageRunning(WizardApp& wizard) {
 
 std::unique_ptr<QWidget> TestRunPageFinished(WizardApp& wizard) {
   static CZentrik_Prompt page(wizard);
-  auto window = Run(wizard, page, Commands(), StringText(126));
+  auto window = Run(wizard, page, Commands(), StringText(kTextRunFinished));
   SetCapturedLog(window->log().bytes());
   return window;
 }
@@ -72,8 +72,8 @@ std::unique_ptr<QWidget> UploadPageSucceeded(WizardApp& wizard) {
   auto window = std::make_unique<UploadWindow>(wizard, page);
   // What the upload's report shows on success (its message box aside).
   UploadPage& shown = window->shownPage();
-  shown.SetExitCaption(StringText(125));
+  shown.SetExitCaption(StringText(kTextExitSystem));
   shown.EnableUpload(true);
-  shown.SetStatusLine(StringText(131));
+  shown.SetStatusLine(StringText(kTextUploadEnded));
   return window;
 }

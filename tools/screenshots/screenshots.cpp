@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   QTemporaryDir folder;
   QDir::setCurrent(folder.path());
   CZentrik_App app(QApplication::applicationFilePath().toStdString(), folder.path().toStdString());
-  WizardApp wizard{app, StringText(102)};
+  WizardApp wizard{app, StringText(kTextProgramTitle)};
   StartSetup(app);
   for (const Shot& shot : kShots) {
     const std::unique_ptr<QWidget> window = shot.make(wizard);

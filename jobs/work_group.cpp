@@ -1,4 +1,4 @@
-#include "runner/work_group.h"
+#include "jobs/work_group.h"
 
 #include <chrono>
 #include <system_error>

@@ -1,6 +1,8 @@
 // The upload page's Upload and Stop: starting an attempt's worker and ending its child.
 #include "report/upload_job.h"
+
 #include "report/upload_text.h"
+#include "report/upload_worker.h"
 #include "script/variables.h"
 #include "texts/string_table.h"
 
@@ -15,12 +17,12 @@ std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadPage> page,
   job->owner = std::move(page);
   // The page never waits for the worker: it ends by itself once its child's output has ended.
   if (!job->work->Start([job] { UploadWorker(job); })) {
-    job->owner->ShowMessage(StringText(127), UploadPage::Icon::kError);
+    job->owner->ShowMessage(StringText(kTextUploadThreadFailed), UploadPage::Icon::kError);
     return nullptr;
   }
-  job->owner->SetStatusLine(StringText(129));
+  job->owner->SetStatusLine(StringText(kTextUploading));
   job->owner->EnableUpload(false);
-  job->owner->SetExitCaption(StringText(130));
+  job->owner->SetExitCaption(StringText(kTextStopUploading));
   job->started = true;
   job->started.notify_one();
   return job;
@@ -37,9 +39,9 @@ bool StopUploadChild(UploadJob* job) {
 }
 
 void ShowUploadStopped(UploadJob& job) {
-  job.owner->SetExitCaption(StringText(125));
+  job.owner->SetExitCaption(StringText(kTextExitSystem));
   job.owner->EnableUpload(true);
-  job.owner->SetStatusLine(StringText(133));
+  job.owner->SetStatusLine(StringText(kTextUploadStopped));
 }
 
 bool StopUploadAndWait(UploadJob& job, uint32_t millis) {

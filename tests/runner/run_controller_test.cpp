@@ -1,6 +1,6 @@
 // The run controller with a recording page: the log of whole command lists run as real
 // children, the stop, the end states, and a run that outlives its page.
-#include "runner/test_run.h"
+#include "runner/run_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 namespace {
 
 std::string CommandHeader(const std::string& shown) {
-  return "\r\n--****--\r\n" + std::string(StringText(121)) + shown + "\r\n \r\n";
+  return "\r\n--****--\r\n" + std::string(StringText(kTextStartTesting)) + shown + "\r\n \r\n";
 }
 
 class TestRunFixture : public ::testing::Test {
@@ -55,7 +55,7 @@ class TestRunFixture : public ::testing::Test {
     return nullptr;
   }
 
-  std::string Head() const { return std::string(StringText(120)) + MachineDescription(); }
+  std::string Head() const { return std::string(StringText(kTextLogHeading)) + MachineDescription(); }
 };
 
 TEST_F(TestRunFixture, AWholeListGivesTheHeaderSeparatorsMaskedCommandsAndOutput) {
@@ -71,7 +71,7 @@ TEST_F(TestRunFixture, AWholeListGivesTheHeaderSeparatorsMaskedCommandsAndOutput
                              refused.output);
   const std::vector<std::string> appends = page->appends();
   ASSERT_GE(appends.size(), 3u);
-  EXPECT_EQ(appends[0], StringText(120));
+  EXPECT_EQ(appends[0], StringText(kTextLogHeading));
   EXPECT_EQ(appends[1], MachineDescription());
   EXPECT_EQ(appends[2], CommandHeader(shell));
   EXPECT_NE(MachineDescription().find("OS: "), std::string::npos);
@@ -102,12 +102,12 @@ TEST_F(TestRunFixture, ARunThatRanToItsEndIsFinished) {
   const std::vector<RecordingPage::EndSeen> ends = page->ends();
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].end, RunEnd::kFinished);
-  EXPECT_EQ(ends[0].status, StringText(126));  // the controls change before the end call
-  EXPECT_EQ(page->status(), StringText(126));
+  EXPECT_EQ(ends[0].status, StringText(kTextRunFinished));  // the controls change before the end call
+  EXPECT_EQ(page->status(), StringText(kTextRunFinished));
   EXPECT_EQ(page->enabled(kRunTestButton), 0);
   EXPECT_EQ(page->enabled(kBackButton), 0);
   EXPECT_EQ(page->enabled(kUploadResultsButton), 1);
-  EXPECT_EQ(page->caption(kExitButton), StringText(122));
+  EXPECT_EQ(page->caption(kExitButton), StringText(kTextStopRunning));
   for (const int hidden : {kBackButton, kExitButton, kAboutButton}) EXPECT_EQ(page->shown(hidden), 0) << hidden;
   for (const int shown : {kNotesFrame, kNotesText}) EXPECT_EQ(page->shown(shown), 1) << shown;
 }
@@ -121,14 +121,14 @@ TEST_F(TestRunFixture, AStopEndsTheChildAtOnceAndStartsNoFurtherCommand) {
   ASSERT_TRUE(page->WaitForEnd());
   EXPECT_TRUE(child->WaitForExit(10000));
   EXPECT_FALSE(job->commandRunning.load());
-  EXPECT_EQ(page->status(), StringText(124));
+  EXPECT_EQ(page->status(), StringText(kTextRunInterrupted));
   EXPECT_EQ(page->enabled(kBackButton), 1);
   EXPECT_EQ(page->enabled(kUploadResultsButton), -1);
-  EXPECT_EQ(page->caption(kExitButton), StringText(125));
+  EXPECT_EQ(page->caption(kExitButton), StringText(kTextExitSystem));
   EXPECT_EQ(page->log(), Head() + CommandHeader("cat"));
   ASSERT_EQ(page->ends().size(), 1u);
   EXPECT_EQ(page->ends()[0].end, RunEnd::kInterrupted);
-  EXPECT_EQ(page->ends()[0].status, StringText(124));
+  EXPECT_EQ(page->ends()[0].status, StringText(kTextRunInterrupted));
 }
 
 TEST_F(TestRunFixture, AStopBetweenTwoCommandsEndsInterruptedWithTheLogKept) {
@@ -145,7 +145,7 @@ TEST_F(TestRunFixture, AStopBetweenTwoCommandsEndsInterruptedWithTheLogKept) {
     job = Start({"echo first", "echo second"});
   }
   ASSERT_TRUE(page->WaitForEnd());
-  EXPECT_EQ(page->status(), StringText(124));
+  EXPECT_EQ(page->status(), StringText(kTextRunInterrupted));
   EXPECT_EQ(page->ends()[0].end, RunEnd::kInterrupted);
   EXPECT_EQ(page->log(), Head() + CommandHeader("echo first") + "first\n");
   EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
@@ -180,13 +180,13 @@ TEST_F(TestRunFixture, ACommandWhoseChildCannotStartShowsItsHeaderAndTheEndFollo
   const std::string tooLong = "echo " + std::string(1100, 'x');
   const struct {
     std::vector<std::string> commands;
-    int endText;
+    TextId endText;
     std::string logTail;
   } cases[] = {
-      {{"echo first", "qv3-no-such-program -x"}, 126, "first\n" + CommandHeader("qv3-no-such-program -x")},
-      {{"qv3-no-such-program"}, 124, CommandHeader("qv3-no-such-program")},
-      {{"qv3-no-such-program", "echo second"}, 126, CommandHeader("echo second") + "second\n"},
-      {{"echo first", tooLong}, 126, "first\n" + CommandHeader(tooLong)},
+      {{"echo first", "qv3-no-such-program -x"}, kTextRunFinished, "first\n" + CommandHeader("qv3-no-such-program -x")},
+      {{"qv3-no-such-program"}, kTextRunInterrupted, CommandHeader("qv3-no-such-program")},
+      {{"qv3-no-such-program", "echo second"}, kTextRunFinished, CommandHeader("echo second") + "second\n"},
+      {{"echo first", tooLong}, kTextRunFinished, "first\n" + CommandHeader(tooLong)},
   };
   for (const auto& c : cases) {
     page = std::make_shared<RecordingPage>();
@@ -203,7 +203,7 @@ TEST_F(TestRunFixture, ARunWithoutAnyStartedCommandEndsInterruptedWithNothingRun
     page = std::make_shared<RecordingPage>();
     const std::shared_ptr<RunJob> job = Start(commands);
     ASSERT_TRUE(page->WaitForEnd());
-    EXPECT_EQ(page->status(), StringText(124));
+    EXPECT_EQ(page->status(), StringText(kTextRunInterrupted));
     EXPECT_FALSE(job->commandRunning.load());
   }
 }

@@ -3,7 +3,7 @@
 // The parent's ends are never inherited on this platform, so the Windows steps that make
 // non-inheritable copies of them are not needed; the caller's own standard input is left
 // alone.
-#include "runner/console_pipe.h"
+#include "jobs/console_pipe.h"
 
 #include <cstdio>
 #include <cstring>

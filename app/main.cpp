@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "app/wizard_start.h"
 #include "batch/batch_mode.h"
 #include "platform/socket.h"
 #include "probe/probe_mode.h"
 #include "texts/string_table.h"
-#include "ui-qt/wizard_start.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv, argv + argc);
   if (const std::optional<int> status = RunBatchCommandLine(words)) return *status;
   if (!platform::StartSockets()) {
-    std::fprintf(stderr, "qv3nd: %s\n", StringText(103));
+    std::fprintf(stderr, "qv3nd: %s\n", StringText(kTextSocketsNotStarted));
     return 1;
   }
   if (RunProbeCommandLine(words)) return 0;

@@ -1,6 +1,6 @@
 // ConsolePipe against real children: shell scripts, the system's tools and the program's own
 // probe mode.
-#include "runner/console_pipe.h"
+#include "jobs/console_pipe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui-qt/wizard_start.h"
+#include "app/wizard_start.h"
 
 #include <cstdio>
 #include <memory>

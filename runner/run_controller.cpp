@@ -1,13 +1,13 @@
 // The run thread and the per-command worker. They meet only through the run's RunJob: each
 // wakes the other as soon as it has changed a flag, and `outputReady` hands `text` from one
 // to the other.
-#include "runner/test_run.h"
+#include "runner/run_controller.h"
 
 #include <cstring>
 #include <optional>
 
+#include "jobs/console_pipe.h"
 #include "runner/command_display.h"
-#include "runner/console_pipe.h"
 #include "runner/machine_description.h"
 #include "script/variables.h"
 #include "script/zentrik_app.h"
@@ -55,7 +55,7 @@ std::optional<bool> RunCommand(const std::shared_ptr<RunJob>& shared, RunPage& p
   job.outputEnded.store(false);
   job.childProcess.Store(nullptr);
   if (!job.work->Start([shared] { RunCommandThread(shared); })) {
-    page.AppendToLog(StringText(123));
+    page.AppendToLog(StringText(kTextWorkerFailed));
     job.commandRunning.store(false);
     return std::nullopt;
   }
@@ -72,12 +72,12 @@ std::optional<bool> RunCommand(const std::shared_ptr<RunJob>& shared, RunPage& p
 void ShowRunning(RunPage& page) {
   page.EnableControl(kRunTestButton, false);
   page.EnableControl(kBackButton, false);
-  page.SetCaption(kExitButton, StringText(122));
-  page.SetStatusLine(StringText(119));
+  page.SetCaption(kExitButton, StringText(kTextStopRunning));
+  page.SetStatusLine(StringText(kTextRunStarted));
 }
 
 void ShowFinished(RunPage& page) {
-  page.SetStatusLine(StringText(126));
+  page.SetStatusLine(StringText(kTextRunFinished));
   page.EnableControl(kUploadResultsButton, true);
   page.ShowControl(kBackButton, false);
   page.ShowControl(kExitButton, false);
@@ -87,9 +87,9 @@ void ShowFinished(RunPage& page) {
 }
 
 void ShowInterrupted(RunPage& page) {
-  page.SetStatusLine(StringText(124));
+  page.SetStatusLine(StringText(kTextRunInterrupted));
   page.EnableControl(kBackButton, true);
-  page.SetCaption(kExitButton, StringText(125));
+  page.SetCaption(kExitButton, StringText(kTextExitSystem));
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void RunTestThread(std::shared_ptr<TestRun> run) {
   job.outputEnded.store(false);
   job.childProcess.Store(nullptr);
   ShowRunning(page);
-  page.AppendToLog(StringText(120));
+  page.AppendToLog(StringText(kTextLogHeading));
   page.AppendToLog(MachineDescription());
   // The job is this run's own, so a stop pressed during the header counts too.
   bool ranToEnd = false;
@@ -139,7 +139,8 @@ void RunTestThread(std::shared_ptr<TestRun> run) {
       skipped = true;
       break;
     }
-    page.AppendToLog(kSeparator + std::string(StringText(121)) + DisplayCommand(command, run->password) + "\r\n \r\n");
+    page.AppendToLog(kSeparator + std::string(StringText(kTextStartTesting)) + DisplayCommand(command, run->password) +
+                     "\r\n \r\n");
     if (const std::optional<bool> ended = RunCommand(run->job, page, command)) ranToEnd = *ended;
   }
   job.commandRunning.store(false);
