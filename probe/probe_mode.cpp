@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "probe/account_address.h"
 #include "probe/case_table.h"
 #include "probe/console_text.h"
 #include "probe/result_codes.h"
@@ -85,7 +86,7 @@ std::string NarrowArgument(const std::string& word) { return word; }
 void ReadProbeOptions(const std::vector<std::string>& words, int caseIndex, ProbeOptions& options) {
   ApplyCaseDefaults(caseIndex, options);
   ScanOptions(words, options);
-  if (options.email[0] == '\0') SetTextField(options.email, std::string(options.user) + "@" + options.domain);
+  if (options.email[0] == '\0') SetTextField(options.email, AccountAddress(options.user, options.domain));
 }
 
 std::string FormatSpeedLine(const char* label, uint32_t bytes, uint32_t millis) {

@@ -21,8 +21,8 @@ void PrintProbeUsage(const std::string& programPath);
 std::string NarrowArgument(const std::string& word);
 
 /// Fills `options` for case row `caseIndex` from the command line: the case defaults, then
-/// the option pairs from the fourth word on, then `email` from `user` and `domain` when no
-/// "-email" was given.
+/// the option pairs from the fourth word on, then `email`, the account's address of `user`
+/// and `domain`, when no "-email" was given.
 void ReadProbeOptions(const std::vector<std::string>& words, int caseIndex, ProbeOptions& options);
 
 /// The result block: the result line with its label and code, and the two speed lines.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/error_codes.h"
+#include "probe/account_address.h"
 #include "probe/base64.h"
 #include "probe/mail_date.h"
 #include "probe/message_file.h"
@@ -50,7 +51,7 @@ int SocketProbe::TestSmtp(const ProbeOptions* given) {
   if (pass == nullptr || !step(std::string(pass) + "\r\n", "235 ", Echo::kHidden)) return kPasswordRefused;
 
   // The sender is the account's own address, whatever `email` holds.
-  if (!step(std::string("MAIL FROM: <") + o.user + "@" + o.domain + ">\r\n", "250 ")) return kMailFromRefused;
+  if (!step("MAIL FROM: <" + AccountAddress(o.user, o.domain) + ">\r\n", "250 ")) return kMailFromRefused;
   if (!step(std::string("RCPT TO: <") + o.email + ">\r\n", "250 ")) return kRcptToRefused;
   if (!step("DATA\r\n", "354 ")) return kDataRefused;
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "probe/account_address.h"
 #include "runner/process_texts.h"
 #include "runner/remote_script.h"
 #include "script/variables.h"
@@ -124,8 +125,10 @@ std::optional<SetupMessage> PrepareRun(CZentrik_App& app, const std::string& scr
   app.variables["$userid"] = fields.account;
   app.variables["$domain"] = fields.domain;
   app.variables["$pass"] = fields.password;
-  if (VariableValue(app.variables, "$email").empty()) app.variables["$email"] = fields.account + "@" + fields.domain;
-  if (fields.useFullAddress) app.variables["$userid"] = fields.account + "@" + app.variables["$domain"];
+  // An account typed as a whole address is that address: the domain is not added again.
+  const std::string address = AccountAddress(fields.account, fields.domain);
+  if (VariableValue(app.variables, "$email").empty()) app.variables["$email"] = address;
+  if (fields.useFullAddress) app.variables["$userid"] = address;
 
   if (!app.ExpandCommands()) return SetupMessage{StringText(kTextNoCommands), MessageIcon::kError, SetupField::kNone};
 

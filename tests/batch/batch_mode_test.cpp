@@ -114,6 +114,42 @@ TEST_F(BatchModeWithServers, RunsTheScriptIntoTheLogTheResultFileAndTheMail) {
   EXPECT_EQ(report.substr(report.find("\n\n") + 2), WithoutCr(log) + "\n\n");
 }
 
+// Customers who log in with their whole address: typed with or without the domain, the
+// login is that address once, and the test mail and the report go out from it, the test mail
+// to it, as the mails that arrive show.
+TEST_F(BatchModeWithServers, AFullAddressLoginSendsFromThatAddressHoweverItWasTyped) {
+  const std::string address = MailServers::Address();
+  WriteFileBytes(Path("mail.conf"), "$rpt-smtp 127.0.0.1:" + std::to_string(mail.smtpPort()) + "\n$rpt-email " +
+                                        address + "\nSMTP -host 127.0.0.1 -port " + std::to_string(mail.smtpPort()) +
+                                        "\n");
+  size_t delivered = 0;
+  for (const std::string& typed : {std::string(MailServers::kUser), address}) {
+    RunningProgram run(
+        {"-batch", "-script", "mail.conf", "-user", typed, "-domain", MailServers::kDomain, "-full-email", "-upload"},
+        dir.path(), {{"QV3ND_PASS", MailServers::kPassword}});
+    ASSERT_EQ(run.Wait(), 0) << typed << "\n" << run.errors() << run.output();
+    EXPECT_NE(run.output().find("-case SMTP -user " + address + " -pass "), std::string::npos) << run.output();
+    EXPECT_NE(run.output().find(std::string(kResultLabel) + "0\r\r\n"), std::string::npos) << run.output();
+    EXPECT_TRUE(ReadFileBytes(Path("qv3diag.out")).starts_with("From: \"" + address + "\" <" + address + ">\r\n"));
+
+    delivered += 2;
+    const std::vector<std::string> messages = mail.WaitForMessages(delivered);
+    ASSERT_EQ(messages.size(), delivered) << mail.Failure();
+    for (size_t k = delivered - 2; k < delivered; ++k) {
+      const std::string& message = messages[k];
+      EXPECT_TRUE(message.starts_with("Return-Path: <" + address + ">\n")) << typed << "\n" << message;
+      EXPECT_NE(message.find("\nFrom: \"" + address + "\" <" + address + ">\n"), std::string::npos) << message;
+      // Each server on the way names the recipient as it arrived ("for <...>").
+      for (size_t at = message.find("for <"); at != std::string::npos; at = message.find("for <", at + 1)) {
+        EXPECT_EQ(message.compare(at, address.size() + 6, "for <" + address + ">"), 0) << message;
+      }
+      if (message.find("\nSubject: [QV3ND] SMTP TESTING!\n") != std::string::npos) {
+        EXPECT_NE(message.find("\nTo: " + address + "\n"), std::string::npos) << message;
+      }
+    }
+  }
+}
+
 TEST_F(BatchModeWithServers, AFetchedScriptsForeignCommandsRunOnlyWhenAllowed) {
   WriteFileBytes(web.root() + "/qv3nd/remote.conf",
                  "$userid joe\n$domain mail.test\n$pass pw\n"

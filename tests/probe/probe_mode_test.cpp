@@ -48,6 +48,9 @@ TEST(ReadProbeOptions, ScansPairsAndSkipsOtherWordsOneByOne) {
 TEST(ReadProbeOptions, BuildsTheAddressWhenNoEmailIsGiven) {
   EXPECT_STREQ(Read({"qv3nd", "-case", "SMTP", "-user", "joe", "-domain", "d.example"}).email, "joe@d.example");
   EXPECT_STREQ(Read({"qv3nd", "-case", "SMTP", "-host", "h"}).email, "@");
+  // A login that is a whole address already is the address.
+  EXPECT_STREQ(Read({"qv3nd", "-case", "SMTP", "-user", "joe@d.example", "-domain", "d.example"}).email,
+               "joe@d.example");
   EXPECT_STREQ(Read({"qv3nd", "-case", "SMTP", "-user", "joe", "-email", "x@y"}).email, "x@y");
 }
 
