@@ -11,8 +11,7 @@
 #include "probe/result_codes.h"
 #include "probe/socket_probe.h"
 
-int SocketProbe::TestHttp(const ProbeOptions* given) {
-  const ProbeOptions& o = OptionsOf(*this, given);
+int SocketProbe::HttpDialogue(const ProbeOptions& o) {
   OpenedProbe opened(*this, kHttp, o);
   if (opened.error() != 0) return opened.error();
 

@@ -38,8 +38,7 @@ std::string ImapString(std::string_view value) {
 
 }  // namespace
 
-int SocketProbe::TestImap(const ProbeOptions* given) {
-  const ProbeOptions& o = OptionsOf(*this, given);
+int SocketProbe::ImapDialogue(const ProbeOptions& o) {
   OpenedProbe opened(*this, kImap, o);
   if (opened.error() != 0) return opened.error();
 

@@ -49,8 +49,7 @@ bool StatusStep(SocketProbe& probe, const char* command, char* buffer, Echo echo
 
 }  // namespace
 
-int SocketProbe::TestPop3(const ProbeOptions* given) {
-  const ProbeOptions& o = OptionsOf(*this, given);
+int SocketProbe::Pop3Dialogue(const ProbeOptions& o) {
   OpenedProbe opened(*this, kPop3, o);
   if (opened.error() != 0) return opened.error();
   const std::string name = CaseName(kind);

@@ -29,8 +29,7 @@ std::string TestMessage(const ProbeOptions& o) {
 
 }  // namespace
 
-int SocketProbe::TestSmtp(const ProbeOptions* given) {
-  const ProbeOptions& o = OptionsOf(*this, given);
+int SocketProbe::SmtpDialogue(const ProbeOptions& o) {
   OpenedProbe opened(*this, kSmtp, o);
   if (opened.error() != 0) return opened.error();
 

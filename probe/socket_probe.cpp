@@ -6,6 +6,7 @@
 #include "platform/error_codes.h"
 #include "probe/console_text.h"
 #include "probe/exchange_text.h"
+#include "probe/result_codes.h"
 
 namespace {
 
@@ -89,6 +90,16 @@ bool SocketProbe::Exchange(const char* sendText, char* receiveBuffer, int capaci
   } while (repeat && !matched);
   return matched;
 }
+
+int SocketProbe::Finished(int code) const {
+  return code != kResultOk && lastError == platform::kWsaTimedOut ? lastError : code;
+}
+
+int SocketProbe::TestSmtp(const ProbeOptions* given) { return Finished(SmtpDialogue(OptionsOf(*this, given))); }
+int SocketProbe::TestPop3(const ProbeOptions* given) { return Finished(Pop3Dialogue(OptionsOf(*this, given))); }
+int SocketProbe::TestImap(const ProbeOptions* given) { return Finished(ImapDialogue(OptionsOf(*this, given))); }
+int SocketProbe::TestHttp(const ProbeOptions* given) { return Finished(HttpDialogue(OptionsOf(*this, given))); }
+int SocketProbe::TestDownload(const ProbeOptions* given) { return Finished(DownloadDialogue(OptionsOf(*this, given))); }
 
 OpenedProbe::OpenedProbe(SocketProbe& probe, ProbeKind kind, const ProbeOptions& options) : probe_(probe) {
   probe_.kind = kind;

@@ -69,6 +69,10 @@ class SocketProbe {
   /// not fail: the count, 0 when the peer closed, or -1.
   int TimedReceive(char* buffer, int capacity);
 
+  /// The probes, each on the given options or the probe's own: the result code. In SMTP,
+  /// POP3, IMAP, HTTP and TRTR a step whose reply did not come within the time limit gives
+  /// the time-out (10060) rather than the step's refusal code: the server was silent, it
+  /// refused nothing. A GETF that fetched nothing gives 0 whatever the reason.
   int TestSmtp(const ProbeOptions* given = nullptr);
   int TestPop3(const ProbeOptions* given = nullptr);
   int TestImap(const ProbeOptions* given = nullptr);
@@ -84,6 +88,15 @@ class SocketProbe {
   friend class OpenedProbe;
 
   void EchoPiece(std::string_view direction, std::string_view text, bool capture);
+
+  // The dialogues behind the probes that wait for replies, each in the file of its case.
+  int SmtpDialogue(const ProbeOptions& o);
+  int Pop3Dialogue(const ProbeOptions& o);
+  int ImapDialogue(const ProbeOptions& o);
+  int HttpDialogue(const ProbeOptions& o);
+  int DownloadDialogue(const ProbeOptions& o);
+  // A dialogue's result `code`, or the time-out when the step that ended it timed out.
+  int Finished(int code) const;
 
   platform::TcpSocket socket_;
   std::function<void(std::string_view)> output_;

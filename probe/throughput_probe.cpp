@@ -113,8 +113,7 @@ int SocketProbe::TestUpload(const ProbeOptions* given) {
   return sent.result;  // the server's reply is never read
 }
 
-int SocketProbe::TestDownload(const ProbeOptions* given) {
-  const ProbeOptions& o = OptionsOf(*this, given);
+int SocketProbe::DownloadDialogue(const ProbeOptions& o) {
   OpenedProbe opened(*this, kTrtr, o);
   if (opened.error() != 0) return opened.error();
 

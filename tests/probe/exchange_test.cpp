@@ -1,10 +1,13 @@
-// The shared exchange step: echo masking, reply-line matching, capture and the counters.
+// The shared exchange step: echo masking, reply-line matching, capture, the counters, and
+// the time-out that ends a dialogue with a silent server.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/error_codes.h"
 #include "probe/exchange_text.h"
+#include "probe/result_codes.h"
 #include "probe/socket_probe.h"
 #include "tests/support/scripted_server.h"
 
@@ -150,6 +153,39 @@ TEST_F(ProbeFixture, AResetConnectionGivesTheResetError) {
   server.Received();
   EXPECT_FALSE(probe.Exchange(nullptr, buffer, SocketProbe::kReceiveCapacity, "220 ", true, Echo::kOn, false));
   EXPECT_EQ(probe.lastError, platform::kWsaConnectionReset);
+}
+
+// A server that takes the connection and then says nothing: the dialogue gives up with the
+// time-out, where a server that hangs up instead refused the step and gets its code.
+TEST(SilentServer, EndsEveryDialogueWithTheTimeOutNotTheStepsCode) {
+  using ProbeRun = int (SocketProbe::*)(const ProbeOptions*);
+  const struct {
+    const char* name;
+    ProbeRun test;
+    std::vector<ServerStep> before;  // what the server does before it falls silent or hangs up
+    int hungUp;
+  } cases[] = {
+      {"SMTP greeting", &SocketProbe::TestSmtp, {}, kNoGreeting},
+      {"SMTP HELO", &SocketProbe::TestSmtp, {Send("220 mail.example\r\n"), ReadUntil("\r\n")}, kHeloRefused},
+      {"POP3 greeting", &SocketProbe::TestPop3, {}, kNoGreeting},
+      {"IMAP greeting", &SocketProbe::TestImap, {}, kNoGreeting},
+      {"HTTP head", &SocketProbe::TestHttp, {ReadUntil("\r\n\r\n")}, kNoGreeting},
+      {"TRTR head", &SocketProbe::TestDownload, {ReadUntil("\r\n\r\n")}, kNoGreeting},
+  };
+  for (const auto& c : cases) {
+    for (const bool silent : {true, false}) {
+      std::vector<ServerStep> steps = c.before;
+      steps.push_back(silent ? ReadUntil("") : Close());
+      ScriptedServer server(steps);
+      SocketProbe probe(true);
+      probe.SetOutput([](std::string_view) {});
+      probe.SetTimeouts(1000, 300);
+      SetTextField(probe.options.host, "127.0.0.1");
+      probe.options.port = server.port();
+      SetTextField(probe.options.url, "/");
+      EXPECT_EQ((probe.*c.test)(nullptr), silent ? platform::kWsaTimedOut : c.hungUp) << c.name << silent;
+    }
+  }
 }
 
 TEST(OpenedProbe, AConnectionFailureIsTheProbeResult) {
