@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,10 @@ class ChildProcess {
   /// its process entry collected, and no other process of its group left (not even as a
   /// zombie). True when it is, and at once when it never started.
   bool WaitUntilGone(uint32_t millis);
+
+  /// The status the child ended with by itself (its exit code); none while it runs, before
+  /// the start, and when it was ended from outside (Terminate, a POSIX signal).
+  std::optional<int> ExitStatus() const;
 
   /// The process id, 0 before a successful start.
   int id() const;

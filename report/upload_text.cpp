@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/command_line.h"
-#include "probe/result_codes.h"
+#include "probe/result_reasons.h"
 #include "script/variables.h"
 #include "texts/string_table.h"
 
@@ -39,32 +39,11 @@ std::string FormatUploadCommandLine(const std::map<std::string, std::string>& va
          QuoteCommandLineWord(outputPath, WordPlace::kQuotedArgument);
 }
 
-TextId UploadFailureReasonId(int code) {
-  switch (code) {
-    case kAuthRefused:
-    case kCloseNotAcknowledged:
-    case kHeloRefused:
-    case kMailFromRefused:
-    case kRcptToRefused:
-    case kDataRefused:
-    case kMessageRefused:
-      return kTextSmtpFailed;
-    case kUserRefused:
-      return kTextInvalidAccount;
-    case kPasswordRefused:
-      return kTextInvalidPassword;
-    case kMessageFileMissing:
-      return kTextUploadFileUnreadable;
-    default:
-      return kTextUnknown;
-  }
-}
-
 std::string FormatUploadFailureMessage(int code, const std::string& outputPath, const std::string& reportMailbox) {
   const auto text = [](TextId id) { return std::string(StringText(id)); };
-  return text(kTextUploadFailed) + "\n\n" +                                                 //
-         text(kTextPathLabel) + " " + outputPath + "\n\n" +                                 //
-         text(kTextErrorLabel) + " " + std::to_string(code) + "\n" +                        //
-         text(kTextReasonLabel) + " " + StringText(UploadFailureReasonId(code)) + "\n\n" +  //
+  return text(kTextUploadFailed) + "\n\n" +                                          //
+         text(kTextPathLabel) + " " + outputPath + "\n\n" +                          //
+         text(kTextErrorLabel) + " " + std::to_string(code) + "\n" +                 //
+         text(kTextReasonLabel) + " " + StringText(UploadReasonId(code)) + "\n\n" +  //
          text(kTextSendByHand) + " " + reportMailbox + ".  " + text(kTextThankYou);
 }

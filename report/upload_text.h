@@ -21,9 +21,6 @@ enum UploadCode : int {
 /// and a "-port" option of its own.
 std::string FormatUploadCommandLine(const std::map<std::string, std::string>& variables, const std::string& outputPath);
 
-/// The string id of the reason a failed upload with result `code` gives.
-TextId UploadFailureReasonId(int code);
-
 /// The message shown after a failed upload: the path, the code, its reason and where else to
 /// send the file.
 std::string FormatUploadFailureMessage(int code, const std::string& outputPath, const std::string& reportMailbox);

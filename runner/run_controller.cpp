@@ -4,7 +4,6 @@
 #include "runner/run_controller.h"
 
 #include <cstring>
-#include <optional>
 
 #include "jobs/console_pipe.h"
 #include "runner/command_display.h"
@@ -16,10 +15,12 @@
 namespace {
 
 constexpr const char* kSeparator = "\r\n--****--\r\n";
+// How long a child whose output has ended may take to exit with a status for its verdict.
+constexpr uint32_t kExitStatusWaitMillis = 500;
 
 // Passes the worker's chunks to the log, one append each, until the command is no longer
 // running; a stop ends it from here. True when it was stopped.
-bool RelayOutput(RunJob& job, RunPage& page) {
+bool RelayOutput(RunJob& job, RunPage& page, RunVerdicts& verdicts) {
   bool stopped = false;
   while (job.commandRunning.load()) {
     if (job.stopRequested.load()) {
@@ -31,6 +32,7 @@ bool RelayOutput(RunJob& job, RunPage& page) {
       job.outputReady.store(false, std::memory_order_release);
       job.Wake();  // the worker reads on while the chunk goes to the log
       page.AppendToLog(chunk);
+      verdicts.Output(chunk);
     } else {
       job.WaitUntil([&] {
         return !job.commandRunning.load() || job.stopRequested.load() ||
@@ -41,13 +43,11 @@ bool RelayOutput(RunJob& job, RunPage& page) {
   return stopped;
 }
 
-// Runs one command to its end or to a stop. True when its output ran to its end, false when
-// it was stopped; none when its child never started, so that the run's end state follows
-// the command before it.
-std::optional<bool> RunCommand(const std::shared_ptr<RunJob>& shared, RunPage& page, const std::string& command) {
+// Runs one command to its end or to a stop.
+CommandEnd RunCommand(const std::shared_ptr<RunJob>& shared, RunPage& page, const std::string& command) {
   RunJob& job = *shared;
   // A command line cut to fit would run a different command; it fails like a missing one.
-  if (command.size() >= sizeof job.text) return std::nullopt;
+  if (command.size() >= sizeof job.text) return {CommandEnd::How::kNotStarted, std::nullopt};
   std::memcpy(job.text, command.c_str(), command.size() + 1);
   job.commandRunning.store(true);
   job.outputReady.store(false);
@@ -57,16 +57,17 @@ std::optional<bool> RunCommand(const std::shared_ptr<RunJob>& shared, RunPage& p
   if (!job.work->Start([shared] { RunCommandThread(shared); })) {
     page.AppendToLog(StringText(kTextWorkerFailed));
     job.commandRunning.store(false);
-    return std::nullopt;
+    return {CommandEnd::How::kNotStarted, std::nullopt};
   }
-  const bool stopped = RelayOutput(job, page);
-  const bool ended = job.outputEnded.load();
-  if (!ended) {
-    if (const auto child = job.childProcess.Load()) child->Terminate(0);
+  const bool stopped = RelayOutput(job, page, *job.verdicts);
+  const std::shared_ptr<platform::ChildProcess> child = job.childProcess.Load();
+  if (!job.outputEnded.load()) {
+    if (child) child->Terminate(0);
     // The worker ends without reaching the end of the output only when its child failed.
-    if (!stopped) return std::nullopt;
+    return {stopped ? CommandEnd::How::kStopped : CommandEnd::How::kNotStarted, std::nullopt};
   }
-  return ended;
+  if (child == nullptr || !child->WaitForExit(kExitStatusWaitMillis)) return {CommandEnd::How::kEnded, std::nullopt};
+  return {CommandEnd::How::kEnded, child->ExitStatus()};
 }
 
 void ShowRunning(RunPage& page) {
@@ -100,6 +101,7 @@ std::shared_ptr<RunJob> StartTestRun(const CZentrik_App& app, std::shared_ptr<Ru
   run->page = std::move(page);
   run->commands.assign(app.commands.begin(), app.commands.end());
   run->password = VariableValue(app.variables, "$pass");
+  run->job->verdicts = std::make_shared<RunVerdicts>(run->commands, run->password);
   std::shared_ptr<RunJob> job = run->job;
   job->runActive.store(true);
   if (job->work->Start([run = std::move(run)]() mutable { RunTestThread(std::move(run)); })) return job;
@@ -118,7 +120,7 @@ bool StopTestRunAndWait(RunJob& job, uint32_t millis) {
 void RunTestThread(std::shared_ptr<TestRun> run) {
   if (run == nullptr || run->job == nullptr) return;
   RunJob& job = *run->job;
-  if (run->page == nullptr) {
+  if (run->page == nullptr || job.verdicts == nullptr) {
     job.runActive.store(false);
     return;
   }
@@ -133,15 +135,20 @@ void RunTestThread(std::shared_ptr<TestRun> run) {
   // The job is this run's own, so a stop pressed during the header counts too.
   bool ranToEnd = false;
   bool skipped = false;
-  for (const std::string& command : run->commands) {
+  for (size_t index = 0; index < run->commands.size(); ++index) {
     // A stop between two commands, when none is marked as running, ends the run here.
     if (job.stopRequested.load()) {
       skipped = true;
       break;
     }
+    const std::string& command = run->commands[index];
     page.AppendToLog(kSeparator + std::string(StringText(kTextStartTesting)) + DisplayCommand(command, run->password) +
                      "\r\n \r\n");
-    if (const std::optional<bool> ended = RunCommand(run->job, page, command)) ranToEnd = *ended;
+    job.verdicts->CommandStarted(index);
+    const CommandEnd end = RunCommand(run->job, page, command);
+    job.verdicts->CommandEnded(end);
+    // A command whose child never started leaves the end state to the command before it.
+    if (end.how != CommandEnd::How::kNotStarted) ranToEnd = end.how == CommandEnd::How::kEnded;
   }
   job.commandRunning.store(false);
   if (ranToEnd && !skipped) {

@@ -21,9 +21,10 @@ struct TestRun {
 };
 
 /// Starts a run of `app`'s commands into `page` on a thread of its own, with a fresh job
-/// record, which it returns for the page to stop the run (`stopRequested`) and to ask
-/// whether the run lives (`runActive`, already set on return). Null when the thread cannot
-/// be created (the page then shows string 118). Pass a RunPageLink for a window.
+/// record (its `verdicts` one per command), which it returns for the page to stop the run
+/// (`stopRequested`), to ask whether the run lives (`runActive`, already set on return) and
+/// to read its verdicts. Null when the thread cannot be created (the page then shows string
+/// 118). Pass a RunPageLink for a window.
 std::shared_ptr<RunJob> StartTestRun(const CZentrik_App& app, std::shared_ptr<RunPage> page);
 
 /// For the owner at its end (program end, window gone): stops the run if it still lives
@@ -35,7 +36,7 @@ bool StopTestRunAndWait(RunJob& job, uint32_t millis);
 /// The run thread: the header with the machine description, then for each command until a
 /// stop its separator and masked command line, a worker and the worker's output as it
 /// comes; at the end the page's Finished or Interrupted state and RunEnded, and then
-/// `runActive` cleared. Does nothing without a job or a page.
+/// `runActive` cleared. Does nothing without a job, its verdicts or a page.
 void RunTestThread(std::shared_ptr<TestRun> run);
 
 /// The worker of one command: starts the command line in `job->text` and passes its output

@@ -13,6 +13,7 @@
 
 #include "jobs/child_slot.h"
 #include "jobs/work_group.h"
+#include "runner/run_verdicts.h"
 
 struct RunJob {
   /// The run lives: set before its thread starts (so already when StartTestRun returns),
@@ -36,6 +37,8 @@ struct RunJob {
   char text[1024] = {};
   /// The chunk's length in `text`: its bytes may hold NULs. Published with `outputReady`.
   int textLength = 0;
+  /// The verdict on each command of the run, made as the run goes.
+  std::shared_ptr<RunVerdicts> verdicts;
   /// The run thread, the workers and their children (StopTestRunAndWait).
   std::shared_ptr<WorkGroup> work = std::make_shared<WorkGroup>();
 

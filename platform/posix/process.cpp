@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -135,6 +136,7 @@ struct ChildProcess::Tracking {
   pid_t pid = 0;
   bool terminateRequested = false;
   bool exited = false;
+  std::optional<int> exitStatus;  // set at the exit when the child ended by itself
   bool groupReleased = false;
   bool reaped = false;
 
@@ -146,6 +148,7 @@ struct ChildProcess::Tracking {
     }
     std::unique_lock<std::mutex> lock(self->mutex);
     self->exited = true;
+    if (waited == 0 && info.si_code == CLD_EXITED) self->exitStatus = info.si_status;
     self->changed.notify_all();
     if (waited != 0) {
       // Reaped already by the system (children ignored): nothing may signal it now.
@@ -232,6 +235,11 @@ bool ChildProcess::WaitUntilGone(uint32_t millis) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return true;
+}
+
+std::optional<int> ChildProcess::ExitStatus() const {
+  std::lock_guard<std::mutex> lock(tracking_->mutex);
+  return tracking_->exitStatus;
 }
 
 int ChildProcess::id() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/process.h"
+#include "probe/result_reasons.h"
 #include "texts/string_table.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST(FormatUploadCommandLine, IsNeverCut) {
   EXPECT_EQ(line.substr(line.size() - longPath.size() - 2), "\"" + longPath + "\"");
 }
 
-TEST(UploadFailureReasonId, MapsTheProbeCodesToTheirReasons) {
+TEST(UploadReasonId, MapsTheProbeCodesToTheUploadsReasons) {
   const struct {
     int code;
     TextId reason;
@@ -94,7 +95,7 @@ TEST(UploadFailureReasonId, MapsTheProbeCodesToTheirReasons) {
       {kUploadStopped, kTextUnknown},
       {kUploadNoResult, kTextUnknown},
   };
-  for (const auto& c : cases) EXPECT_EQ(UploadFailureReasonId(c.code), c.reason) << c.code;
+  for (const auto& c : cases) EXPECT_EQ(UploadReasonId(c.code), c.reason) << c.code;
 }
 
 TEST(FormatUploadFailureMessage, LaysTheMessageOutLineByLine) {
