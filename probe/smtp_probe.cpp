@@ -68,7 +68,11 @@ int SocketProbe::SmtpDialogue(const ProbeOptions& o) {
       case MessageFileStatus::kRead:
         break;
     }
-    if (!step(message, "250 ")) return kMessageRefused;
+    // Sent by its length: a NUL byte in a log is part of the message, not its end.
+    if (!SendCommand(message, Echo::kOn, false) ||
+        !Exchange(nullptr, buffer, kReceiveCapacity, "250 ", false, Echo::kOn, false)) {
+      return kMessageRefused;
+    }
   }
 
   if (!step("QUIT\r\n", "221 ")) return kCloseNotAcknowledged;

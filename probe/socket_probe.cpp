@@ -58,8 +58,7 @@ void SocketProbe::EchoPiece(std::string_view direction, std::string_view text, b
   }
 }
 
-bool SocketProbe::SendCommand(const char* sendText, Echo echo, bool capture) {
-  const std::string_view text(sendText);
+bool SocketProbe::SendCommand(std::string_view text, Echo echo, bool capture) {
   if (echo == Echo::kOn) EchoPiece("> ", MaskEcho(text), capture);
   if (echo == Echo::kHidden) EchoPiece("> ", "****\r\n", capture);
   platform::SleepMillis(kPauseMillis);

@@ -58,9 +58,9 @@ class SocketProbe {
   /// buffer holds the first line of the last chunk.
   bool Exchange(const char* sendText, char* receiveBuffer, int capacity, const char* expectedPrefix, bool repeat,
                 Echo echo, bool capture);
-  /// The sending half of Exchange: echoes `sendText` as `echo` asks, pauses, sends it. False
-  /// with `lastError` set when the send failed.
-  bool SendCommand(const char* sendText, Echo echo, bool capture);
+  /// The sending half of Exchange: echoes `sendText` as `echo` asks, pauses, sends it, every
+  /// byte of it (NULs too). False with `lastError` set when the send failed.
+  bool SendCommand(std::string_view sendText, Echo echo, bool capture);
   /// One receive cycle of Exchange: pauses, receives at most `capacity` bytes into
   /// `receiveBuffer` (zero-terminated) and echoes them as `echo` asks. The count, 0 when the
   /// peer closed, or -1 with `lastError` set.

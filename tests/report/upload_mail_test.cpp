@@ -19,6 +19,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Variables = std::map<std::string, std::string>;
 
 // A log as the test-run page hands it over: LF line ends, the probe children's CR before
@@ -75,6 +76,18 @@ TEST_F(UploadMailTest, TheResultFileArrivesWithTheLogUnchanged) {
   ASSERT_NE(headersEnd, std::string::npos) << messages[0];
   EXPECT_EQ(messages[0].substr(headersEnd + 2), expected + "\n\n");
   EXPECT_NE(messages[0].find("\nSubject: [QV3ND] log of " + MailServers::Address() + "\n"), std::string::npos);
+}
+
+// A NUL byte that a command printed is part of the log: the file is sent by its length, so
+// the mail arrives whole instead of stopping at the NUL and leaving the server waiting.
+TEST_F(UploadMailTest, ALogWithANulByteArrivesWhole) {
+  const std::string path = dir_ / "qv3diag.out";
+  const std::string log = "before the NUL \0 after it\nlast line\n"s;
+  ASSERT_EQ(WriteResultFile(path, log, Account(MailServers::kPassword)), 1);
+  EXPECT_EQ(Upload(Account(MailServers::kPassword), path), StringText(kTextUploadSucceeded));
+  const std::vector<std::string> messages = servers_.WaitForMessages(1);
+  ASSERT_EQ(messages.size(), 1u) << servers_.Failure();
+  EXPECT_NE(messages[0].find("NUL \0 after it\nlast line\n"s), std::string::npos) << messages[0];
 }
 
 TEST_F(UploadMailTest, AWrongPasswordIsReportedWithItsReason) {
