@@ -177,6 +177,20 @@ TEST_F(BatchModeWithServers, AFetchedScriptsForeignCommandsRunOnlyWhenAllowed) {
   }
 }
 
+// unsetenv alone leaves the bytes in the block the program started with, which every
+// process of the user reads in /proc/<pid>/environ: a command of the run, too.
+TEST_F(BatchMode, ThePasswordIsWipedFromTheProgramsOwnEnvironmentBeforeACommandRuns) {
+  WriteFileBytes(Path("env.conf"),
+                 "$userid joe\n$domain d.test\n"
+                 "RUN sh -c \"tr '\\000' '\\n' < /proc/$PPID/environ\"\n");
+  RunningProgram run({"-batch", "-script", "env.conf"}, dir.path(), {{"QV3ND_PASS", "environ-secret"}});
+  ASSERT_EQ(run.Wait(), 0) << run.errors();
+  const std::string log = run.output();
+  EXPECT_NE(log.find("\nPATH="), std::string::npos) << log;
+  EXPECT_EQ(log.find("QV3ND_PASS"), std::string::npos) << log;
+  EXPECT_EQ(log.find("environ-secret"), std::string::npos) << log;
+}
+
 TEST_F(BatchMode, RefusesARunThatCannotBePreparedAndRunsNothing) {
   const std::string ran = "RUN touch ran\n";
   const struct {
