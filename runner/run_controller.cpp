@@ -8,6 +8,7 @@
 #include "jobs/console_pipe.h"
 #include "runner/command_display.h"
 #include "runner/machine_description.h"
+#include "runner/quoted_password.h"
 #include "script/variables.h"
 #include "script/zentrik_app.h"
 #include "texts/string_table.h"
@@ -18,9 +19,9 @@ constexpr const char* kSeparator = "\r\n--****--\r\n";
 // How long a child whose output has ended may take to exit with a status for its verdict.
 constexpr uint32_t kExitStatusWaitMillis = 500;
 
-// Passes the worker's chunks to the log, one append each, until the command is no longer
-// running; a stop ends it from here. True when it was stopped.
-bool RelayOutput(RunJob& job, RunPage& page, RunVerdicts& verdicts) {
+// Passes the worker's chunks to the log, one append each with the password masked, until
+// the command is no longer running; a stop ends it from here. True when it was stopped.
+bool RelayOutput(RunJob& job, RunPage& page, RunVerdicts& verdicts, QuotedPasswordFilter& filter) {
   bool stopped = false;
   while (job.commandRunning.load()) {
     if (job.stopRequested.load()) {
@@ -31,7 +32,7 @@ bool RelayOutput(RunJob& job, RunPage& page, RunVerdicts& verdicts) {
       const std::string chunk(job.text, static_cast<size_t>(job.textLength));
       job.outputReady.store(false, std::memory_order_release);
       job.Wake();  // the worker reads on while the chunk goes to the log
-      page.AppendToLog(chunk);
+      if (const std::string shown = filter.Pass(chunk); !shown.empty()) page.AppendToLog(shown);
       verdicts.Output(chunk);
     } else {
       job.WaitUntil([&] {
@@ -40,11 +41,13 @@ bool RelayOutput(RunJob& job, RunPage& page, RunVerdicts& verdicts) {
       });
     }
   }
+  if (const std::string rest = filter.Finish(); !rest.empty()) page.AppendToLog(rest);
   return stopped;
 }
 
 // Runs one command to its end or to a stop.
-CommandEnd RunCommand(const std::shared_ptr<RunJob>& shared, RunPage& page, const std::string& command) {
+CommandEnd RunCommand(const std::shared_ptr<RunJob>& shared, RunPage& page, const std::string& command,
+                      const std::string& password) {
   RunJob& job = *shared;
   // A command line cut to fit would run a different command; it fails like a missing one.
   if (command.size() >= sizeof job.text) return {CommandEnd::How::kNotStarted, std::nullopt};
@@ -59,7 +62,8 @@ CommandEnd RunCommand(const std::shared_ptr<RunJob>& shared, RunPage& page, cons
     job.commandRunning.store(false);
     return {CommandEnd::How::kNotStarted, std::nullopt};
   }
-  const bool stopped = RelayOutput(job, page, *job.verdicts);
+  QuotedPasswordFilter filter(password);
+  const bool stopped = RelayOutput(job, page, *job.verdicts, filter);
   const std::shared_ptr<platform::ChildProcess> child = job.childProcess.Load();
   if (!job.outputEnded.load()) {
     if (child) child->Terminate(0);
@@ -145,7 +149,7 @@ void RunTestThread(std::shared_ptr<TestRun> run) {
     page.AppendToLog(kSeparator + std::string(StringText(kTextStartTesting)) + DisplayCommand(command, run->password) +
                      "\r\n \r\n");
     job.verdicts->CommandStarted(index);
-    const CommandEnd end = RunCommand(run->job, page, command);
+    const CommandEnd end = RunCommand(run->job, page, command, run->password);
     job.verdicts->CommandEnded(end);
     // A command whose child never started leaves the end state to the command before it.
     if (end.how != CommandEnd::How::kNotStarted) ranToEnd = end.how == CommandEnd::How::kEnded;

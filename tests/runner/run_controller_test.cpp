@@ -14,6 +14,7 @@
 
 #include "runner/command_display.h"
 #include "runner/machine_description.h"
+#include "runner/quoted_password.h"
 #include "script/zentrik_app.h"
 #include "tests/runner/recording_page.h"
 #include "tests/support/run_program.h"
@@ -231,6 +232,45 @@ TEST_F(TestRunFixture, NulBytesInTheOutputReachTheLogWithEveryByteAfterThem) {
   ASSERT_TRUE(page->WaitForEnd());
   EXPECT_EQ(page->log(), Head() + CommandHeader("printf ab\\000cd\\n") + std::string("ab\0cd\n", 6) +
                              CommandHeader("head -c 3000 /dev/zero") + std::string(3000, '\0'));
+}
+
+// A server that quotes the password back, here in two chunks: the log never holds it.
+TEST_F(TestRunFixture, APasswordQuotedBackByACommandIsShownAsFourStars) {
+  app.variables["$pass"] = "quoted-secret";
+  const std::string command = "/bin/sh -c \"printf -- '-ERR wrong password: quoted-'; sleep 0.3; printf 'secret!'\"";
+  Start({command});
+  ASSERT_TRUE(page->WaitForEnd());
+  EXPECT_EQ(page->log(), Head() + CommandHeader(command) + "-ERR wrong password: ****!");
+}
+
+TEST(QuotedPasswordFilter, MasksEveryWholeOccurrenceOfAPasswordOfFourOrMoreCharacters) {
+  const struct {
+    const char* password;
+    std::vector<std::string> chunks;
+    std::string shown;
+  } cases[] = {
+      {"s3cret", {"-ERR wrong password: s3cret\r\n"}, "-ERR wrong password: ****\r\n"},
+      {"s3cret", {"pass s3c", "ret and s3cret"}, "pass **** and ****"},
+      {"s3cret", {"s", "3", "c", "r", "e", "t."}, "****."},
+      {"s3cret", {"s3c", "x s3cre"}, "s3cx s3cre"},  // the held-back start comes out in the end
+      {"aaaa", {"aaaaa"}, "****a"},
+      {"abcd", {"abcd"}, "****"},
+      {"abc", {"abc abc"}, "abc abc"},  // shorter ones are left alone
+      {"", {"text"}, "text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.password);
+    QuotedPasswordFilter filter(c.password);
+    std::string shown;
+    for (const std::string& chunk : c.chunks) {
+      const std::string piece = filter.Pass(chunk);
+      if (std::string(c.password).size() >= 4) {
+        EXPECT_EQ(piece.find(c.password), std::string::npos);
+      }
+      shown += piece;
+    }
+    EXPECT_EQ(shown + filter.Finish(), c.shown);
+  }
 }
 
 TEST_F(TestRunFixture, ARunThatOutlivesItsPageDropsItsUpdates) {
