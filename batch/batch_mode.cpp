@@ -3,12 +3,14 @@
 // the mode with its status when it fails or a stop comes.
 #include "batch/batch_mode.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "batch/batch_options.h"
 #include "batch/batch_preparation.h"
 #include "batch/batch_run_page.h"
 #include "batch/batch_upload_page.h"
+#include "batch/verdict_summary.h"
 #include "platform/clock.h"
 #include "platform/environment.h"
 #include "platform/signals.h"
@@ -59,8 +61,8 @@ void LeaveOutForeignCommands(CZentrik_App& app) {
 enum class BatchRunEnd { kFinished, kNotFinished, kSignalled, kOutputClosed, kOutputFailed };
 
 // Runs the commands with the log on standard output, until they have ended or a signal or
-// the output's reader stops them; `log` receives the log.
-BatchRunEnd RunCommands(const CZentrik_App& app, std::string& log) {
+// the output's reader stops them; `log` receives the log and `verdicts` the run's verdicts.
+BatchRunEnd RunCommands(const CZentrik_App& app, std::string& log, std::vector<Verdict>& verdicts) {
   std::optional<ProgressLine> progress;
   // Beside a log on the same terminal the line would break into the log's lines.
   if (platform::IsTerminal(StandardStream::kError) && !platform::IsTerminal(StandardStream::kOutput)) {
@@ -78,10 +80,17 @@ BatchRunEnd RunCommands(const CZentrik_App& app, std::string& log) {
   // Stops the run when it still lives, and in every case leaves no thread or child behind.
   StopTestRunAndWait(*job, kStopWaitMillis);
   log = page->log();
+  verdicts = job->verdicts->verdicts();
   if (platform::StopRequestedBySignal()) return BatchRunEnd::kSignalled;
   if (page->outputFailed()) return BatchRunEnd::kOutputFailed;
   if (page->outputClosed()) return BatchRunEnd::kOutputClosed;
   return page->end() == RunEnd::kFinished ? BatchRunEnd::kFinished : BatchRunEnd::kNotFinished;
+}
+
+// The verdicts at a glance on standard error, coloured on a terminal unless NO_COLOR is set.
+void ShowSummary(const std::vector<Verdict>& verdicts) {
+  const bool colour = platform::IsTerminal(StandardStream::kError) && std::getenv("NO_COLOR") == nullptr;
+  platform::WriteStandard(StandardStream::kError, FormatVerdictSummary(verdicts, colour));
 }
 
 // Mails the result file through the upload worker and prints its outcome.
@@ -117,7 +126,11 @@ int RunBatch(const BatchOptions& options) {
   }
   if (platform::StopRequestedBySignal()) return Interrupted("qv3nd: interrupted before the run");
   std::string log;
-  switch (RunCommands(app, log)) {
+  std::vector<Verdict> verdicts;
+  const BatchRunEnd end = RunCommands(app, log, verdicts);
+  // A reader that has gone wants nothing more, as after `| head`.
+  if (end != BatchRunEnd::kOutputClosed) ShowSummary(verdicts);
+  switch (end) {
     case BatchRunEnd::kSignalled:
       return Interrupted("qv3nd: the run was interrupted; no result file was written");
     case BatchRunEnd::kOutputClosed:

@@ -88,6 +88,8 @@ Verdict VerdictMaker::Finish(const CommandEnd& end) {
 Verdict VerdictMaker::ProbeVerdict() const {
   Verdict verdict =
       Made(*resultCode_ == 0 ? Outcome::kPassed : Outcome::kFailed, resultCode_, ResultMeaning(*resultCode_));
+  // A failed transfer's figures measure nothing.
+  if (*resultCode_ != 0) return verdict;
   if (kind_ == CommandKind::kTrts) verdict.speed = uploadSpeed_;
   if (kind_ == CommandKind::kTrtr) verdict.speed = receiveSpeed_;
   return verdict;

@@ -81,7 +81,12 @@ TEST_F(BatchModeWithServers, RunsTheScriptIntoTheLogTheResultFileAndTheMail) {
   RunningProgram run({"-batch", "-script", "mail.conf", "-out", "result.out", "-upload"}, dir.path(),
                      {{"QV3ND_PASS", MailServers::kPassword}});
   ASSERT_EQ(run.Wait(), 0) << run.errors() << run.output();
-  EXPECT_EQ(run.errors(), std::string(StringText(kTextUploadEnded)) + "\n");
+  // The summary, without colour into a pipe, then the upload's outcome.
+  const std::string errors = run.errors();
+  EXPECT_TRUE(errors.starts_with("qv3nd: 7 tests: 7 passed, 0 failed, 0 not run\n")) << errors;
+  EXPECT_NE(errors.find("\n7  TRTR  passed     0  "), std::string::npos) << errors;
+  EXPECT_TRUE(errors.ends_with(std::string("-size 30000\n") + StringText(kTextUploadEnded) + "\n")) << errors;
+  EXPECT_EQ(errors.find('\x1b'), std::string::npos) << errors;
   const std::string log = run.output();
   EXPECT_TRUE(log.starts_with(StringText(kTextLogHeading))) << log;
   for (const char* shown : {"start testingecho batch-run-marker\r\n \r\nbatch-run-marker\n",
@@ -163,7 +168,9 @@ TEST_F(BatchModeWithServers, AFetchedScriptsForeignCommandsRunOnlyWhenAllowed) {
     RunningProgram run(words, dir.path(), {{"QV3ND_PASS", std::nullopt}});
     ASSERT_EQ(run.Wait(), 0) << run.errors();
     const std::string log = run.output();
-    const std::string errors = run.errors();
+    // What is said before the summary.
+    const std::string errors =
+        run.errors().substr(0, run.errors().find("qv3nd: " + std::to_string(allowed ? 2 : 1) + " test"));
     EXPECT_NE(log.find("start testingqv3nd -case HTTP"), std::string::npos) << log;
     EXPECT_EQ(log.find("foreign-marker") != std::string::npos, allowed) << log;
     if (allowed) {
@@ -241,7 +248,15 @@ TEST_F(BatchMode, ASignalStopsTheRunningCommandAtOnceAndWritesNoResultFile) {
     run.Signal(signal);
     EXPECT_EQ(run.Wait(), 130);
     EXPECT_LT(platform::TickCount() - signalled, 1000u);
-    EXPECT_EQ(run.errors(), "qv3nd: the run was interrupted; no result file was written\n");
+    // The summary of what ran, then the interruption.
+    const std::string errors = run.errors();
+    EXPECT_TRUE(errors.starts_with("qv3nd: 2 tests: 0 passed, 0 failed, 2 not run\n")) << errors;
+    EXPECT_NE(errors.find("\n1  RUN   not run     -  "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("  stopped      sleep 30."), std::string::npos) << errors;
+    EXPECT_NE(errors.find("\n2  RUN   not run     -      -         not reached  echo never-reached\n"),
+              std::string::npos)
+        << errors;
+    EXPECT_TRUE(errors.ends_with("\nqv3nd: the run was interrupted; no result file was written\n")) << errors;
     EXPECT_EQ(run.output().find("never-reached"), std::string::npos);
     EXPECT_FALSE(ProcessWithWordsRuns({SleepArgument()}));
     EXPECT_FALSE(Exists("qv3diag.out"));
@@ -263,7 +278,7 @@ TEST_F(BatchMode, ASignalStopsTheUploadAtOnce) {
   run.Signal(SIGINT);
   EXPECT_EQ(run.Wait(), 130);
   EXPECT_LT(platform::TickCount() - signalled, 1000u);
-  EXPECT_EQ(run.errors(), "qv3nd: the upload was interrupted\n");
+  EXPECT_TRUE(run.errors().ends_with("echo done\nqv3nd: the upload was interrupted\n")) << run.errors();
   EXPECT_FALSE(ProcessWithWordsRuns(uploadChild));
 }
 
@@ -304,7 +319,9 @@ TEST_F(BatchMode, AnOutputThatCannotTakeTheLogFailsTheRunAndSaysSo) {
   WriteFileBytes(Path("quick.conf"), "$userid joe\n$domain d.test\n$pass pw\nRUN echo hi\n");
   RunningProgram run({"-batch", "-script", "quick.conf"}, dir.path(), {}, std::nullopt, "/dev/full");
   EXPECT_EQ(run.Wait(), 1);
-  EXPECT_EQ(run.errors(), "qv3nd: the log cannot be written to standard output; no result file was written\n");
+  EXPECT_TRUE(
+      run.errors().ends_with("\nqv3nd: the log cannot be written to standard output; no result file was written\n"))
+      << run.errors();
   EXPECT_FALSE(Exists("qv3diag.out"));
 }
 
