@@ -32,8 +32,11 @@ bool RelayOutput(RunJob& job, RunPage& page, RunVerdicts& verdicts, QuotedPasswo
       const std::string chunk(job.text, static_cast<size_t>(job.textLength));
       job.outputReady.store(false, std::memory_order_release);
       job.Wake();  // the worker reads on while the chunk goes to the log
-      if (const std::string shown = filter.Pass(chunk); !shown.empty()) page.AppendToLog(shown);
-      verdicts.Output(chunk);
+      // The verdict reads what the log shows: a reason that quotes a line never shows the password.
+      if (const std::string shown = filter.Pass(chunk); !shown.empty()) {
+        page.AppendToLog(shown);
+        verdicts.Output(shown);
+      }
     } else {
       job.WaitUntil([&] {
         return !job.commandRunning.load() || job.stopRequested.load() ||
@@ -41,7 +44,10 @@ bool RelayOutput(RunJob& job, RunPage& page, RunVerdicts& verdicts, QuotedPasswo
       });
     }
   }
-  if (const std::string rest = filter.Finish(); !rest.empty()) page.AppendToLog(rest);
+  if (const std::string rest = filter.Finish(); !rest.empty()) {
+    page.AppendToLog(rest);
+    verdicts.Output(rest);
+  }
   return stopped;
 }
 
@@ -149,10 +155,14 @@ void RunTestThread(std::shared_ptr<TestRun> run) {
     page.AppendToLog(kSeparator + std::string(StringText(kTextStartTesting)) + DisplayCommand(command, run->password) +
                      "\r\n \r\n");
     job.verdicts->CommandStarted(index);
-    const CommandEnd end = RunCommand(run->job, page, command, run->password);
-    job.verdicts->CommandEnded(end);
+    CommandEnd end = RunCommand(run->job, page, command, run->password);
     // A command whose child never started leaves the end state to the command before it.
     if (end.how != CommandEnd::How::kNotStarted) ranToEnd = end.how == CommandEnd::How::kEnded;
+    // A child that a stop ended before the run saw the stop was stopped all the same.
+    if (end.how == CommandEnd::How::kEnded && !end.exitStatus && job.stopRequested.load()) {
+      end.how = CommandEnd::How::kStopped;
+    }
+    job.verdicts->CommandEnded(end);
   }
   job.commandRunning.store(false);
   if (ranToEnd && !skipped) {
