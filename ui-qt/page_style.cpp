@@ -9,6 +9,10 @@ void SetPageWindowStyle(QWidget& window) {
                         Qt::WindowCloseButtonHint);
 }
 
+void MoveFocusOff(QWidget& control, QWidget& rest) {
+  if (control.window()->focusWidget() == &control) rest.setFocus();
+}
+
 QString PageText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string ContactSentence() {

@@ -37,7 +37,6 @@ void PromptWindow::BuildControls() {
   auto* layout = new DialogLayout(*this, QSize(321, 207));
   const auto button = [this, layout](int id, const char* text, const QRect& units, unsigned anchor) {
     auto* made = new QPushButton(QString::fromUtf8(text), this);
-    made->setAutoDefault(false);
     layout->Place(made, units, anchor);
     controls_[id] = made;
     return made;
@@ -153,11 +152,17 @@ void PromptWindow::SetStatusLine(std::string_view text) {
 }
 
 void PromptWindow::EnableControl(int id, bool enabled) {
-  if (QWidget* control = Control(id)) control->setEnabled(enabled);
+  QWidget* control = Control(id);
+  if (control == nullptr) return;
+  if (!enabled) MoveFocusOff(*control, *log_);
+  control->setEnabled(enabled);
 }
 
 void PromptWindow::ShowControl(int id, bool shown) {
-  if (QWidget* control = Control(id)) control->setVisible(shown);
+  QWidget* control = Control(id);
+  if (control == nullptr) return;
+  if (!shown) MoveFocusOff(*control, *log_);
+  control->setVisible(shown);
 }
 
 void PromptWindow::SetCaption(int id, std::string_view text) {

@@ -41,7 +41,6 @@ QLineEdit* NewEdit(QWidget* window, const char* id) {
 QPushButton* NewButton(QWidget* window, const char* id, const char* text) {
   auto* button = new QPushButton(QString::fromUtf8(text), window);
   button->setObjectName(QString::fromLatin1(id));
-  button->setAutoDefault(false);
   return button;
 }
 

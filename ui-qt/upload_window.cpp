@@ -54,11 +54,9 @@ void UploadWindow::BuildControls() {
   layout->Place(upload_, QRect(73, 118, 50, 20), kBottom);
   exit_ = new QPushButton(QStringLiteral("Exit"), this);
   exit_->setObjectName(QStringLiteral("2"));
-  exit_->setAutoDefault(false);
   layout->Place(exit_, QRect(133, 118, 50, 20), kBottom);
   auto* about = new QPushButton(QStringLiteral("About..."), this);
   about->setObjectName(QStringLiteral("57670"));
-  about->setAutoDefault(false);
   layout->Place(about, QRect(241, 122, 50, 16), kBottom | kRight);
   auto* notesFrame = new QGroupBox(QStringLiteral("[ Notes ]"), this);
   notesFrame->setObjectName(notesFrame->title());
@@ -117,7 +115,9 @@ void UploadWindow::SetStatusLine(std::string_view text) { status_->setText(PageT
 
 void UploadWindow::EnableUpload(bool enabled) {
   // The worker's report comes within the stop's second: Upload waits for its end.
-  upload_->setEnabled(enabled && !stopping_);
+  const bool usable = enabled && !stopping_;
+  if (!usable) MoveFocusOff(*upload_, *result_);
+  upload_->setEnabled(usable);
 }
 
 void UploadWindow::SetExitCaption(std::string_view caption) { exit_->setText(PageText(caption)); }
