@@ -42,7 +42,7 @@ int SocketProbe::FetchFile(const ProbeOptions* given) {
 
   int result = kResultOk;
   uint32_t sum = 0;
-  const uint32_t t0 = platform::TickCount();
+  const uint64_t t0 = platform::MonotonicMicros();
   for (;;) {
     const int received = socket_.Receive(buffer, kReceiveCapacity);
     if (received < 0) result = platform::LastError();
@@ -50,7 +50,7 @@ int SocketProbe::FetchFile(const ProbeOptions* given) {
     body.append(buffer, static_cast<size_t>(received));
     sum += static_cast<uint32_t>(received);
   }
-  receiveMillis += platform::TickCount() - t0;
+  receiveMicros += platform::MonotonicMicros() - t0;
   bytesReceived += sum;
   if (result != kResultOk) return result;
   return platform::ReplaceFileContents(o.path, WithCrLfLineEnds(body));

@@ -89,19 +89,19 @@ void ReadProbeOptions(const std::vector<std::string>& words, int caseIndex, Prob
   if (options.email[0] == '\0') SetTextField(options.email, AccountAddress(options.user, options.domain));
 }
 
-std::string FormatSpeedLine(const char* label, uint32_t bytes, uint32_t millis) {
-  const uint64_t rate = millis == 0 ? 0 : static_cast<uint64_t>(bytes) * 1000u / millis;
+std::string FormatSpeedLine(const char* label, uint32_t bytes, uint64_t micros) {
+  const uint64_t rate = micros == 0 ? 0 : static_cast<uint64_t>(bytes) * 1000000u / micros;
   char line[256];
   std::snprintf(line, sizeof line, "%s: %.2f KB/sec (%u bytes in %.3f sec.)\r\n", label,
-                static_cast<double>(rate) * 0.0009765625, bytes, static_cast<double>(millis) * 0.001);
+                static_cast<double>(rate) * 0.0009765625, bytes, static_cast<double>(micros) * 0.000001);
   return line;
 }
 
-std::string FormatResultBlock(int result, uint32_t bytesSent, uint32_t sendMillis, uint32_t bytesReceived,
-                              uint32_t receiveMillis) {
+std::string FormatResultBlock(int result, uint32_t bytesSent, uint64_t sendMicros, uint32_t bytesReceived,
+                              uint64_t receiveMicros) {
   return "\r\n" + std::string(kResultLabel) + std::to_string(result) + "\r\n" +
-         FormatSpeedLine(StringText(kTextUploadSpeed), bytesSent, sendMillis) +
-         FormatSpeedLine(StringText(kTextReceiveSpeed), bytesReceived, receiveMillis);
+         FormatSpeedLine(StringText(kTextUploadSpeed), bytesSent, sendMicros) +
+         FormatSpeedLine(StringText(kTextReceiveSpeed), bytesReceived, receiveMicros);
 }
 
 void PrintProbeUsage(const std::string& programPath) {
@@ -141,6 +141,6 @@ bool RunProbeCommandLine(const std::vector<std::string>& words) {
   SocketProbe probe(true);
   ReadProbeOptions(words, caseIndex, probe.options);
   const int result = RunCase(probe, kCaseTable[caseIndex].kind, static_cast<int>(words.size()));
-  probe.Write(FormatResultBlock(result, probe.bytesSent, probe.sendMillis, probe.bytesReceived, probe.receiveMillis));
+  probe.Write(FormatResultBlock(result, probe.bytesSent, probe.sendMicros, probe.bytesReceived, probe.receiveMicros));
   return true;
 }

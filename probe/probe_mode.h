@@ -26,8 +26,10 @@ std::string NarrowArgument(const std::string& word);
 void ReadProbeOptions(const std::vector<std::string>& words, int caseIndex, ProbeOptions& options);
 
 /// The result block: the result line with its label and code, and the two speed lines.
-std::string FormatResultBlock(int result, uint32_t bytesSent, uint32_t sendMillis, uint32_t bytesReceived,
-                              uint32_t receiveMillis);
+std::string FormatResultBlock(int result, uint32_t bytesSent, uint64_t sendMicros, uint32_t bytesReceived,
+                              uint64_t receiveMicros);
 
-/// One speed line: "<label>: <KB/sec> KB/sec (<bytes> bytes in <seconds> sec.)\r\n".
-std::string FormatSpeedLine(const char* label, uint32_t bytes, uint32_t millis);
+/// One speed line: "<label>: <KB/sec> KB/sec (<bytes> bytes in <seconds> sec.)\r\n", the rate
+/// in whole bytes per second from the byte count and the microseconds (0 without time), the
+/// seconds rounded to milliseconds.
+std::string FormatSpeedLine(const char* label, uint32_t bytes, uint64_t micros);

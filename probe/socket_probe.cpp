@@ -27,23 +27,23 @@ bool SocketProbe::Prepare() {
 bool SocketProbe::ConnectTo(const char* host, int port) { return socket_.Connect(host, port); }
 
 int SocketProbe::TimedSend(const void* bytes, int length) {
-  const uint32_t t0 = platform::TickCount();
+  const uint64_t t0 = platform::MonotonicMicros();
   const int sent = socket_.Send(bytes, length);
-  const uint32_t t1 = platform::TickCount();
+  const uint64_t t1 = platform::MonotonicMicros();
   if (sent >= 0) {
     bytesSent += static_cast<uint32_t>(sent);
-    sendMillis += ElapsedMillis(t0, t1);
+    sendMicros += ElapsedMicros(t0, t1);
   }
   return sent;
 }
 
 int SocketProbe::TimedReceive(char* buffer, int capacity) {
-  const uint32_t t0 = platform::TickCount();
+  const uint64_t t0 = platform::MonotonicMicros();
   const int received = socket_.Receive(buffer, capacity);
-  const uint32_t t1 = platform::TickCount();
+  const uint64_t t1 = platform::MonotonicMicros();
   if (received >= 0) {
     bytesReceived += static_cast<uint32_t>(received);
-    receiveMillis += ElapsedMillis(t0, t1);
+    receiveMicros += ElapsedMicros(t0, t1);
   }
   return received;
 }

@@ -1,7 +1,7 @@
 // SocketProbe: the TCP client engine behind every network test. It opens one connection per
 // probe, offers the shared step Exchange (send a command, wait for a reply line with an
-// expected start, echo both directions as a transcript) and counts the bytes and
-// milliseconds spent sending and receiving. The dialogues live in one file each.
+// expected start, echo both directions as a transcript) and counts the bytes and the time
+// spent sending and receiving. The dialogues live in one file each.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +32,12 @@ class SocketProbe {
   int lastError = 0;
   ProbeOptions options;
   std::string transcript;
+  // The time counters are in microseconds: a millisecond is several per cent of a short
+  // transfer on a fast link.
   uint32_t bytesSent = 0;
-  uint32_t sendMillis = 0;
+  uint64_t sendMicros = 0;
   uint32_t bytesReceived = 0;
-  uint32_t receiveMillis = 0;
+  uint64_t receiveMicros = 0;
 
   /// Where echoed text goes when it is not captured; the console's standard error by default.
   void SetOutput(std::function<void(std::string_view)> output) { output_ = std::move(output); }
@@ -46,8 +48,11 @@ class SocketProbe {
 
   /// Empties the transcript and resets the counters for a new connection.
   bool Prepare();
-  /// Sets the four byte and millisecond counters to 0.
-  void ResetCounters() { bytesSent = sendMillis = bytesReceived = receiveMillis = 0; }
+  /// Sets the four byte and time counters to 0.
+  void ResetCounters() {
+    bytesSent = bytesReceived = 0;
+    sendMicros = receiveMicros = 0;
+  }
   /// Connects to host and port; the outcome is left in platform::LastError().
   bool ConnectTo(const char* host, int port);
   /// One blocking send of the whole buffer, timed: the count, or -1.
@@ -65,7 +70,7 @@ class SocketProbe {
   /// `receiveBuffer` (zero-terminated) and echoes them as `echo` asks. The count, 0 when the
   /// peer closed, or -1 with `lastError` set.
   int ReceiveChunk(char* receiveBuffer, int capacity, Echo echo, bool capture);
-  /// One timed receive into `buffer`, added to the counters (1 ms minimum) when it did
+  /// One timed receive into `buffer`, added to the counters (1 µs minimum) when it did
   /// not fail: the count, 0 when the peer closed, or -1.
   int TimedReceive(char* buffer, int capacity);
 
@@ -124,9 +129,9 @@ inline const ProbeOptions& OptionsOf(const SocketProbe& probe, const ProbeOption
   return given != nullptr ? *given : probe.options;
 }
 
-/// The milliseconds from tick t0 to tick t1 as the counters take them: a span too short to
-/// measure counts as 1 ms.
-inline uint32_t ElapsedMillis(uint32_t t0, uint32_t t1) { return t1 == t0 ? 1u : t1 - t0; }
+/// The microseconds from clock reading t0 to t1 as the counters take them: a span too short
+/// to measure counts as 1 µs.
+inline uint64_t ElapsedMicros(uint64_t t0, uint64_t t1) { return t1 > t0 ? t1 - t0 : 1u; }
 
 /// True when a last-error code lets a dialogue go on (0, or "would block" left by a connect).
 inline bool IsBenignError(int code) { return code == 0 || code == 10035; }

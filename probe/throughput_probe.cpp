@@ -1,7 +1,8 @@
 // The throughput probes: TestUpload (case TRTS) posts `size` bytes of "f" to a web server and
-// TestDownload (case TRTR) reads `size` bytes of a page. Each times its transfer loop as a
-// whole, leaves only that loop's bytes and milliseconds in the counters, and writes a row of
-// progress dots while it runs.
+// TestDownload (case TRTR) reads `size` bytes of a page. Each times its transfer as a whole
+// (the upload until the server has every byte, the download by the bytes that arrived while
+// its clock ran), leaves only that transfer's bytes and time in the counters, and writes a
+// row of progress dots while it runs.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -19,6 +20,9 @@ namespace {
 constexpr int kBlocksPerUploadDot = 3;
 constexpr int kBlocksPerDownloadDot = 30;
 constexpr int kDotsPerLine = 60;
+// How long the end of an upload waits for the server to close after the probe has ended its
+// stream.
+constexpr uint32_t kFinishDrainMillis = 2000;
 
 // The progress row of one transfer: "<case>> <action>~" on a line of its own, then a dot
 // every `blocksPerDot` blocks on prefixed lines of 60 dots, then "done!". Silent when the
@@ -61,21 +65,19 @@ class Progress {
   int blocks_ = 0;
 };
 
-// What a timed transfer loop moved, in how long, and the error that ended it early (0 if none).
+// What a transfer loop moved and the error that ended it early (0 if none).
 struct Transfer {
   uint32_t bytes = 0;
-  uint32_t millis = 0;
   int result = kResultOk;
 };
 
 // Moves `size` bytes in blocks of at most SocketProbe::kReceiveCapacity bytes, one call of
 // `moveBlock(length)` per block (a send or a receive: the count, 0 when the peer ended the
-// connection, -1 on failure), and times the loop as a whole, without pauses.
+// connection, -1 on failure), without pauses.
 template <typename MoveBlock>
-Transfer TimedLoop(int size, Progress& progress, MoveBlock moveBlock) {
+Transfer MoveBlocks(int size, Progress& progress, MoveBlock moveBlock) {
   Transfer transfer;
   int sum = 0;
-  const uint32_t t0 = platform::TickCount();
   while (sum < size) {
     const int moved = moveBlock(std::min(size - sum, SocketProbe::kReceiveCapacity));
     if (moved < 0) transfer.result = platform::LastError();
@@ -83,9 +85,21 @@ Transfer TimedLoop(int size, Progress& progress, MoveBlock moveBlock) {
     sum += moved;
     progress.Block();
   }
-  transfer.millis = ElapsedMillis(t0, platform::TickCount());
   transfer.bytes = static_cast<uint32_t>(sum);
   return transfer;
+}
+
+// The time `bytes` take at the rate of the bytes the clock saw arrive: `micros` for all but
+// the `untimed` ones that were already waiting when it started. Those came in during the
+// pause before the head was read, at a time no clock reading brackets; timing them from the
+// start of the loop (where they are read at memory speed) would add their share of the body
+// to the rate, and starting the clock before the pause would add the pause, the server's
+// answer and a round trip. The speed line keeps the whole byte count with this time, so its
+// bytes and seconds give its KB/sec. A body that had all arrived before the loop began
+// leaves nothing timed: its loop is taken as it is.
+uint64_t TimeAtTimedRate(uint32_t bytes, uint64_t untimed, uint64_t micros) {
+  if (bytes <= untimed) return micros;
+  return micros * bytes / (bytes - untimed);
 }
 
 }  // namespace
@@ -106,11 +120,31 @@ int SocketProbe::TestUpload(const ProbeOptions* given) {
   char buffer[kBufferSize];
   std::memset(buffer, 'f', kReceiveCapacity);
   ResetCounters();
-  const Transfer sent = TimedLoop(o.size, progress, [&](int length) { return socket_.Send(buffer, length); });
+  const uint64_t t0 = platform::MonotonicMicros();
+  Transfer sent = MoveBlocks(o.size, progress, [&](int length) { return socket_.Send(buffer, length); });
+  // The last send returns when its block is queued, up to megabytes before it arrives: the
+  // clock stops when the server has acknowledged every byte. The end of the stream goes out
+  // behind the body, so that a server that answered early acknowledges the last bytes when
+  // it reads to the end rather than after its delayed-acknowledgement timer.
+  if (sent.result == kResultOk) {
+    socket_.EndSending();
+    if (!socket_.WaitUntilDelivered()) sent.result = platform::LastError();
+  }
+  const uint64_t t1 = platform::MonotonicMicros();
   progress.End();
-  bytesSent = sent.bytes;
-  sendMillis = sent.millis;
-  return sent.result;  // the server's reply is never read
+  // What arrived, which after a failure is less than what was queued.
+  const uint64_t acknowledged = socket_.AcknowledgedBytes();
+  bytesSent = static_cast<uint32_t>(acknowledged > head.size() ? acknowledged - head.size() : 0);
+  sendMicros = ElapsedMicros(t0, t1);
+  // The reply is not shown. Read and dropped until the server closes, it cannot turn the
+  // close into a reset that costs the server the body's end; a failed transfer is reset,
+  // as nothing more of it is to arrive.
+  if (sent.result == kResultOk) {
+    socket_.Finish(kFinishDrainMillis);
+  } else {
+    socket_.Abort();
+  }
+  return sent.result;
 }
 
 int SocketProbe::DownloadDialogue(const ProbeOptions& o) {
@@ -125,10 +159,13 @@ int SocketProbe::DownloadDialogue(const ProbeOptions& o) {
   Progress progress(*this, kBlocksPerDownloadDot);
   progress.Begin("receiving");
   ResetCounters();
+  const uint64_t t0 = platform::MonotonicMicros();
+  const uint64_t untimed = socket_.PendingBytes();
   const Transfer received =
-      TimedLoop(o.size, progress, [&](int capacity) { return socket_.Receive(buffer, capacity); });
+      MoveBlocks(o.size, progress, [&](int capacity) { return socket_.Receive(buffer, capacity); });
+  const uint64_t t1 = platform::MonotonicMicros();
   progress.End();
   bytesReceived = received.bytes;
-  receiveMillis = received.millis;
+  receiveMicros = TimeAtTimedRate(received.bytes, untimed, ElapsedMicros(t0, t1));
   return received.result;
 }

@@ -1,14 +1,20 @@
 // TcpSocket on POSIX sockets: a non-blocking descriptor waited on with poll(), so that every
-// wait has a limit.
+// wait has a limit. What the peer has acknowledged comes from the kernel's count of queued
+// bytes (SIOCOUTQ: unsent and unacknowledged), which Linux keeps for every TCP socket.
 #include "platform/socket.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -54,6 +60,27 @@ bool WaitFor(int fd, short events, uint32_t timeoutMillis) {
     }
   }
   SetLastError(kWsaTimedOut);
+  return false;
+}
+
+// The pause between two looks at the acknowledged count while waiting for delivery: short
+// against the time waited so far, so that the end of a transfer is seen within a fraction of
+// a per cent of its length, and never longer than a millisecond.
+uint64_t DeliveryPollMicros(uint64_t waitedMicros) { return std::clamp<uint64_t>(waitedMicros / 256, 20, 1000); }
+
+// Sleeps `micros` unless the connection breaks first: true when it did (reset under the
+// sender), with LastError set. The peer's end of its stream is no break: it may read on.
+bool BrokeWithin(int fd, uint64_t micros) {
+  pollfd p{fd, 0, 0};  // POLLERR and POLLHUP are reported whatever is asked
+  const timespec step{0, static_cast<long>(micros) * 1000L};
+  if (ppoll(&p, 1, &step, nullptr) <= 0) return false;
+  int pending = 0;
+  socklen_t length = sizeof pending;
+  if ((p.revents & POLLERR) != 0 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &pending, &length) == 0 && pending != 0) {
+    SetLastError(SocketErrorFromErrno(pending));
+    return true;
+  }
+  nanosleep(&step, nullptr);  // a hang-up is reported at once, every time
   return false;
 }
 
@@ -116,6 +143,8 @@ bool TcpSocket::Connect(const char* host, int port) {
   }
   freeaddrinfo(addresses);
   if (fd_ < 0) return false;
+  sentBytes_ = 0;
+  sendingEnded_ = false;
   SetLastError(0);
   return true;
 }
@@ -130,6 +159,7 @@ int TcpSocket::Send(const void* bytes, int length) {
   while (left > 0) {
     const ssize_t sent = send(fd_, next, static_cast<size_t>(left), MSG_NOSIGNAL);
     if (sent > 0) {
+      sentBytes_ += static_cast<uint64_t>(sent);
       next += sent;
       left -= static_cast<int>(sent);
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
@@ -140,6 +170,51 @@ int TcpSocket::Send(const void* bytes, int length) {
     }
   }
   return length;
+}
+
+void TcpSocket::EndSending() {
+  if (fd_ < 0 || sendingEnded_) return;
+  shutdown(fd_, SHUT_WR);
+  sendingEnded_ = true;
+}
+
+uint64_t TcpSocket::AcknowledgedBytes() const {
+  int queued = 0;
+  if (fd_ < 0 || ioctl(fd_, SIOCOUTQ, &queued) != 0 || queued < 0) return 0;
+  // The end of the stream takes one place in the queue until the peer acknowledges it.
+  const uint64_t unacknowledged = static_cast<uint64_t>(queued) - (sendingEnded_ && queued > 0 ? 1 : 0);
+  return sentBytes_ - std::min(sentBytes_, unacknowledged);
+}
+
+bool TcpSocket::WaitUntilDelivered() {
+  if (fd_ < 0) {
+    SetLastError(kWsaNotConnected);
+    return false;
+  }
+  const uint64_t start = MonotonicMicros();
+  const uint64_t limit = uint64_t{transferTimeoutMillis_} * 1000u;
+  uint64_t acknowledged = AcknowledgedBytes();
+  uint64_t progressed = start;
+  while (acknowledged < sentBytes_) {
+    const uint64_t now = MonotonicMicros();
+    if (now - progressed >= limit) {
+      SetLastError(kWsaTimedOut);
+      return false;
+    }
+    if (BrokeWithin(fd_, DeliveryPollMicros(now - start))) return false;
+    const uint64_t seen = AcknowledgedBytes();
+    if (seen > acknowledged) {
+      acknowledged = seen;
+      progressed = MonotonicMicros();
+    }
+  }
+  return true;
+}
+
+uint64_t TcpSocket::PendingBytes() const {
+  int waiting = 0;
+  if (fd_ < 0 || ioctl(fd_, FIONREAD, &waiting) != 0 || waiting < 0) return 0;
+  return static_cast<uint64_t>(waiting);
 }
 
 int TcpSocket::Receive(void* buffer, int capacity) {
@@ -166,6 +241,22 @@ void TcpSocket::Close() {
   }
 }
 
+void TcpSocket::Finish(uint32_t drainMillis) {
+  if (fd_ < 0) return;
+  EndSending();
+  const uint32_t start = TickCount();
+  char dropped[4096];
+  for (;;) {
+    const ssize_t got = recv(fd_, dropped, sizeof dropped, 0);
+    if (got == 0) break;  // the peer has read to the end of the stream and closed
+    if (got > 0 || errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) break;
+    const uint32_t spent = TickCount() - start;
+    if (spent >= drainMillis || !WaitFor(fd_, POLLIN, drainMillis - spent)) break;
+  }
+  Close();
+}
+
 void TcpSocket::Abort() {
   if (fd_ >= 0) {
     linger reset{1, 0};
@@ -176,7 +267,7 @@ void TcpSocket::Abort() {
 
 TcpListener::~TcpListener() { Close(); }
 
-bool TcpListener::Listen(int port) {
+bool TcpListener::Listen(int port, const char* address) {
   Close();
   fd_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd_ < 0) {
@@ -185,18 +276,22 @@ bool TcpListener::Listen(int port) {
   }
   const int on = 1;
   setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  socklen_t length = sizeof address;
-  if (bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd_, 16) != 0 ||
-      getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+  sockaddr_in bound{};
+  bound.sin_family = AF_INET;
+  bound.sin_port = htons(static_cast<uint16_t>(port));
+  if (inet_pton(AF_INET, address, &bound.sin_addr) != 1) {
+    SetLastError(kWsaInvalidArgument);
+    Close();
+    return false;
+  }
+  socklen_t length = sizeof bound;
+  if (bind(fd_, reinterpret_cast<sockaddr*>(&bound), sizeof bound) != 0 || listen(fd_, 16) != 0 ||
+      getsockname(fd_, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
     SetLastError(SocketErrorFromErrno(errno));
     Close();
     return false;
   }
-  port_ = ntohs(address.sin_port);
+  port_ = ntohs(bound.sin_port);
   return true;
 }
 
@@ -209,6 +304,8 @@ bool TcpListener::Accept(TcpSocket& connection, uint32_t timeoutMillis) {
   }
   connection.Close();
   connection.fd_ = fd;
+  connection.sentBytes_ = 0;
+  connection.sendingEnded_ = false;
   return true;
 }
 

@@ -102,8 +102,8 @@ TEST_F(ProbeFixture, EchoesBothDirectionsWithOnePrefixPerChunk) {
   EXPECT_EQ(server.Received(), "pass secret\r\n");
   EXPECT_EQ(probe.bytesSent, 13u);
   EXPECT_EQ(probe.bytesReceived, 18u);
-  EXPECT_GE(probe.sendMillis, 1u);
-  EXPECT_GE(probe.receiveMillis, 1u);
+  EXPECT_GE(probe.sendMicros, 1u);
+  EXPECT_GE(probe.receiveMicros, 1u);
   EXPECT_TRUE(probe.transcript.empty());
 }
 

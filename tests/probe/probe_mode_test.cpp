@@ -99,21 +99,26 @@ TEST(ReadProbeOptions, ReadsNumbersAndCutsLongTexts) {
 
 TEST(FormatSpeedLine, ComputesTheRateInWholeBytesPerSecond) {
   const struct {
-    uint32_t bytes, millis;
+    uint32_t bytes;
+    uint64_t micros;
     const char* line;
   } cases[] = {
-      {1024000, 2500, "Upload Speed.: 400.00 KB/sec (1024000 bytes in 2.500 sec.)\r\n"},
-      {10000000, 10000, "Upload Speed.: 976.56 KB/sec (10000000 bytes in 10.000 sec.)\r\n"},
+      {1024000, 2500000, "Upload Speed.: 400.00 KB/sec (1024000 bytes in 2.500 sec.)\r\n"},
+      {10000000, 10000000, "Upload Speed.: 976.56 KB/sec (10000000 bytes in 10.000 sec.)\r\n"},
       {0, 0, "Upload Speed.: 0.00 KB/sec (0 bytes in 0.000 sec.)\r\n"},
       {5000, 0, "Upload Speed.: 0.00 KB/sec (5000 bytes in 0.000 sec.)\r\n"},
-      {4000000000u, 1, "Upload Speed.: 3906250000.00 KB/sec (4000000000 bytes in 0.001 sec.)\r\n"},
-      {1023, 1000, "Upload Speed.: 1.00 KB/sec (1023 bytes in 1.000 sec.)\r\n"},
+      {4000000000u, 1000, "Upload Speed.: 3906250000.00 KB/sec (4000000000 bytes in 0.001 sec.)\r\n"},
+      {4000000000u, 1, "Upload Speed.: 3906250000000.00 KB/sec (4000000000 bytes in 0.000 sec.)\r\n"},
+      {1023, 1000000, "Upload Speed.: 1.00 KB/sec (1023 bytes in 1.000 sec.)\r\n"},
+      // A 3 MB transfer of 1.4 ms: the rate from the microseconds, the seconds rounded.
+      {3072000, 1400, "Upload Speed.: 2142857.14 KB/sec (3072000 bytes in 0.001 sec.)\r\n"},
+      {3072000, 2499999, "Upload Speed.: 1200.00 KB/sec (3072000 bytes in 2.500 sec.)\r\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatSpeedLine("Upload Speed.", c.bytes, c.millis), c.line);
+  for (const auto& c : cases) EXPECT_EQ(FormatSpeedLine("Upload Speed.", c.bytes, c.micros), c.line);
 }
 
 TEST(FormatResultBlock, LabelsTheCodeInBig5) {
-  EXPECT_EQ(FormatResultBlock(90005, 20, 1, 0, 0),
+  EXPECT_EQ(FormatResultBlock(90005, 20, 1000, 0, 0),
             "\r\n\xA6\x5E\xB6\xC7\xBF\xF9\xBB\x7E\x3A\x20"
             "90005\r\n"
             "Upload Speed.: 19.53 KB/sec (20 bytes in 0.001 sec.)\r\n"

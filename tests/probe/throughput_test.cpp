@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/error_codes.h"
 #include "probe/result_codes.h"
 #include "probe/socket_probe.h"
@@ -66,9 +67,9 @@ TEST_F(ThroughputFixture, UploadPostsTheHeadAndExactlySizeBytesOfF) {
     EXPECT_EQ(server.Received(), PostHead(c.size) + std::string(body, 'f')) << c.size;
     EXPECT_EQ(output, c.progress) << c.size;
     EXPECT_EQ(probe.bytesSent, body) << "the head is not counted";
-    EXPECT_GE(probe.sendMillis, 1u);
+    EXPECT_GE(probe.sendMicros, 1u);
     EXPECT_EQ(probe.bytesReceived, 0u);
-    EXPECT_EQ(probe.receiveMillis, 0u);
+    EXPECT_EQ(probe.receiveMicros, 0u);
   }
 }
 
@@ -79,12 +80,43 @@ TEST_F(ThroughputFixture, AnUploadCutOffByTheServerKeepsThePartialCount) {
     ScriptedServer server({ReadUntil("\r\n\r\n"), ReadBytes(50000), end});
     Aim(server.port(), "/cgi-bin/qv3nd/upload", size);
     EXPECT_EQ(probe.TestUpload(), platform::kWsaConnectionReset);
-    EXPECT_GT(probe.bytesSent, 50000u);
+    // What the server's system took: the 50000 bytes it read and what waited unread.
+    EXPECT_GE(probe.bytesSent, 50000u);
     EXPECT_LT(probe.bytesSent, static_cast<uint32_t>(size));
-    EXPECT_EQ(probe.bytesSent % kBlock, 0u) << "only whole blocks were sent";
-    EXPECT_GE(probe.sendMillis, 1u);
+    EXPECT_GE(probe.sendMicros, 1u);
     EXPECT_TRUE(output.ends_with("\r\nTRTS> done!\r\n")) << output;
   }
+}
+
+TEST_F(ThroughputFixture, AnUploadAnsweredBeforeItsBodyArrivesWhole) {
+  // More than the socket buffers hold, so that much is still queued when the last send
+  // returns; the server's early reply must not turn the close into a reset that drops it.
+  const int size = 16 * 1024 * 1024;
+  ScriptedServer server({ReadUntil("\r\n\r\n"), Send("HTTP/1.0 200 OK\r\n\r\nstored\n"), ReadUntil("")});
+  Aim(server.port(), "/cgi-bin/qv3nd/upload", size);
+  EXPECT_EQ(probe.TestUpload(), kResultOk);
+  EXPECT_EQ(server.Received().size(), PostHead(size).size() + size);
+  EXPECT_EQ(probe.bytesSent, static_cast<uint32_t>(size));
+}
+
+TEST_F(ThroughputFixture, AnUploadToAReceiverThatStopsReadingEndsAtTheLimitWithWhatArrived) {
+  constexpr uint32_t kLimitMillis = 1500;
+  const int size = 64 * 1024 * 1024;
+  // The receiver stops after 100000 bytes and reads on only after the probe has given up.
+  ScriptedServer server({ReadUntil("\r\n\r\n"), ReadBytes(100000), Pause(kLimitMillis + 2500), ReadUntil("")});
+  Aim(server.port(), "/cgi-bin/qv3nd/upload", size);
+  probe.SetTimeouts(10000, kLimitMillis);
+  const uint32_t start = platform::TickCount();
+  EXPECT_EQ(probe.TestUpload(), platform::kWsaTimedOut);
+  const uint32_t spent = platform::TickCount() - start;
+  EXPECT_GE(spent, kLimitMillis);
+  EXPECT_LT(spent, kLimitMillis + 1000);
+  // The count is what arrived, not what was queued: reading on, the receiver finds exactly
+  // that many body bytes before the reset that ended the upload.
+  EXPECT_EQ(server.Received().size() - PostHead(size).size(), probe.bytesSent);
+  EXPECT_GE(probe.bytesSent, 100000u);
+  EXPECT_LT(probe.bytesSent, static_cast<uint32_t>(size));
+  EXPECT_TRUE(output.ends_with("\r\nTRTS> done!\r\n")) << output;
 }
 
 const char kOkHead[] = "HTTP/1.1 200 OK\r\nDate: Fri, 18 Dec 2026\r\nServer: x\r\n\r\nfirst body bytes";
@@ -117,9 +149,9 @@ TEST_F(ThroughputFixture, DownloadCountsOnlyTheBytesAfterTheHeadUpToSize) {
     EXPECT_EQ(probe.TestDownload(), c.result) << c.what;
     EXPECT_EQ(server.Received(), kDownloadRequest) << c.what;
     EXPECT_EQ(probe.bytesReceived, c.bytes) << c.what;
-    EXPECT_GE(probe.receiveMillis, 1u) << c.what;
+    EXPECT_GE(probe.receiveMicros, 1u) << c.what;
     EXPECT_EQ(probe.bytesSent, 0u) << c.what;
-    EXPECT_EQ(probe.sendMillis, 0u) << c.what;
+    EXPECT_EQ(probe.sendMicros, 0u) << c.what;
     // The head, then the progress row: dots (every 30 receives) only between its ends.
     const std::string begin = std::string(kShownOkHead) + "TRTR> receiving~\r\nTRTR> ";
     const std::string end = "\r\nTRTR> done!\r\n";

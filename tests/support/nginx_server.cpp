@@ -14,7 +14,8 @@ int FreePort() {
   return probe.Listen(0) ? probe.port() : 0;
 }
 
-std::string Configuration(const std::string& dir, int port, const std::string& serverDirectives) {
+std::string Configuration(const std::string& dir, const std::string& address, int port,
+                          const std::string& serverDirectives) {
   return "daemon on;\n"
          "worker_processes 1;\n"
          "pid " +
@@ -43,8 +44,8 @@ std::string Configuration(const std::string& dir, int port, const std::string& s
          dir +
          "/scgi;\n"
          "  server {\n"
-         "    listen 127.0.0.1:" +
-         std::to_string(port) +
+         "    listen " +
+         address + ":" + std::to_string(port) +
          ";\n"
          "    root " +
          dir + "/www;\n" + serverDirectives +
@@ -54,14 +55,16 @@ std::string Configuration(const std::string& dir, int port, const std::string& s
 
 }  // namespace
 
-NginxServer::NginxServer(const std::string& serverDirectives) {
+NginxServer::NginxServer(const std::string& serverDirectives, const NginxPlace& place) {
   const std::string dir = folder_.path().string();
   std::filesystem::create_directory(root());
   std::filesystem::permissions(root(), std::filesystem::perms::all);
   for (int attempt = 0; attempt < 5 && port_ == 0; ++attempt) {
     const int port = FreePort();
-    WriteFileBytes(folder_ / "nginx.conf", Configuration(dir, port, serverDirectives));
-    const std::string command = "nginx -p '" + dir + "' -c '" + dir + "/nginx.conf' 2>>'" + dir + "/error.log'";
+    WriteFileBytes(folder_ / "nginx.conf", Configuration(dir, place.address, port, serverDirectives));
+    const std::string inNamespace = place.netns.empty() ? "" : "ip netns exec '" + place.netns + "' ";
+    const std::string command =
+        inNamespace + "nginx -p '" + dir + "' -c '" + dir + "/nginx.conf' 2>>'" + dir + "/error.log'";
     if (std::system(command.c_str()) == 0) port_ = port;
   }
 }

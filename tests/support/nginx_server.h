@@ -7,11 +7,17 @@
 
 #include "tests/support/temp_dir.h"
 
+/// Where nginx listens: on 127.0.0.1 here, or on an address inside a network namespace.
+struct NginxPlace {
+  std::string address = "127.0.0.1";
+  std::string netns;  // empty: the test's own network
+};
+
 class NginxServer {
  public:
   /// Starts nginx serving `root()` with `serverDirectives` added to its one server block
   /// (locations, rate limits). Check `started()` before use.
-  explicit NginxServer(const std::string& serverDirectives = "");
+  explicit NginxServer(const std::string& serverDirectives = "", const NginxPlace& place = {});
   ~NginxServer();
 
   bool started() const { return port_ != 0; }
