@@ -4,15 +4,18 @@
 #include "batch/batch_mode.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "batch/batch_options.h"
 #include "batch/batch_preparation.h"
 #include "batch/batch_run_page.h"
 #include "batch/batch_upload_page.h"
+#include "batch/run_report.h"
 #include "batch/verdict_summary.h"
 #include "platform/clock.h"
 #include "platform/environment.h"
+#include "platform/files.h"
 #include "platform/signals.h"
 #include "platform/terminal.h"
 #include "report/result_file.h"
@@ -60,15 +63,16 @@ void LeaveOutForeignCommands(CZentrik_App& app) {
 
 enum class BatchRunEnd { kFinished, kNotFinished, kSignalled, kOutputClosed, kOutputFailed };
 
-// Runs the commands with the log on standard output, until they have ended or a signal or
-// the output's reader stops them; `log` receives the log and `verdicts` the run's verdicts.
-BatchRunEnd RunCommands(const CZentrik_App& app, std::string& log, std::vector<Verdict>& verdicts) {
+// Runs the commands with the log on standard output (unless `logToOutput` is false), until
+// they have ended or a signal or the output's reader stops them; `log` receives the log, and
+// `report` the verdicts and the machine description.
+BatchRunEnd RunCommands(const CZentrik_App& app, bool logToOutput, std::string& log, RunReport& report) {
   std::optional<ProgressLine> progress;
   // Beside a log on the same terminal the line would break into the log's lines.
-  if (platform::IsTerminal(StandardStream::kError) && !platform::IsTerminal(StandardStream::kOutput)) {
+  if (platform::IsTerminal(StandardStream::kError) && !(logToOutput && platform::IsTerminal(StandardStream::kOutput))) {
     progress.emplace(app.commands.size(), platform::TerminalColumns(StandardStream::kError));
   }
-  const auto page = std::make_shared<BatchRunPage>(std::move(progress));
+  const auto page = std::make_shared<BatchRunPage>(std::move(progress), logToOutput);
   const std::shared_ptr<RunJob> job = StartTestRun(app, page);
   if (job == nullptr) {
     Say(StringText(kTextRunThreadFailed));
@@ -80,11 +84,32 @@ BatchRunEnd RunCommands(const CZentrik_App& app, std::string& log, std::vector<V
   // Stops the run when it still lives, and in every case leaves no thread or child behind.
   StopTestRunAndWait(*job, kStopWaitMillis);
   log = page->log();
-  verdicts = job->verdicts->verdicts();
+  report.tests = job->verdicts->verdicts();
+  report.machineDescription = job->verdicts->machineDescription();
   if (platform::StopRequestedBySignal()) return BatchRunEnd::kSignalled;
   if (page->outputFailed()) return BatchRunEnd::kOutputFailed;
   if (page->outputClosed()) return BatchRunEnd::kOutputClosed;
   return page->end() == RunEnd::kFinished ? BatchRunEnd::kFinished : BatchRunEnd::kNotFinished;
+}
+
+bool ReportGoesToOutput(const BatchOptions& options) { return options.json == "-"; }
+
+// Writes the report where -json names (standard output for "-") and gives the exit status:
+// `status`, unless the report cannot be written.
+int WriteReport(const BatchOptions& options, RunReport& report, int status) {
+  report.exitStatus = status;
+  const std::string text = FormatRunReport(report);
+  if (ReportGoesToOutput(options)) {
+    if (platform::WriteStandard(StandardStream::kOutput, text) || platform::ReaderHasGone(StandardStream::kOutput)) {
+      return status;
+    }
+    Say("qv3nd: the report cannot be written to standard output");
+  } else if (platform::ReplaceFileContents(*options.json, text) == 0) {
+    return status;
+  } else {
+    Say("qv3nd: the report cannot be written to '" + *options.json + "'");
+  }
+  return status == kBatchFinished ? kBatchFailed : status;
 }
 
 // The verdicts at a glance on standard error, coloured on a terminal unless NO_COLOR is set.
@@ -109,12 +134,18 @@ int Upload(const CZentrik_App& app, const std::string& outputPath) {
   return outcome.succeeded ? kBatchFinished : kBatchFailed;
 }
 
-int RunBatch(const BatchOptions& options) {
+int InterruptedBeforeTheRun(RunReport& report) {
+  report.status = "interrupted";
+  return Interrupted("qv3nd: interrupted before the run");
+}
+
+// Runs the batch mode and gives its exit status; `report` receives what the run did.
+int RunBatch(const BatchOptions& options, RunReport& report) {
   const std::string password = Password();
-  if (platform::StopRequestedBySignal()) return Interrupted("qv3nd: interrupted before the run");
+  if (platform::StopRequestedBySignal()) return InterruptedBeforeTheRun(report);
   CZentrik_App app;
   const std::optional<std::string> failure = PrepareBatchRun(app, options, password);
-  if (platform::StopRequestedBySignal()) return Interrupted("qv3nd: interrupted before the run");
+  if (platform::StopRequestedBySignal()) return InterruptedBeforeTheRun(report);
   if (failure) {
     Say(*failure);
     return kBatchRefused;
@@ -124,12 +155,14 @@ int RunBatch(const BatchOptions& options) {
     Say(StringText(kTextNoCommands));
     return kBatchRefused;
   }
-  if (platform::StopRequestedBySignal()) return Interrupted("qv3nd: interrupted before the run");
+  if (platform::StopRequestedBySignal()) return InterruptedBeforeTheRun(report);
   std::string log;
-  std::vector<Verdict> verdicts;
-  const BatchRunEnd end = RunCommands(app, log, verdicts);
+  report.start = std::time(nullptr);
+  const BatchRunEnd end = RunCommands(app, !ReportGoesToOutput(options), log, report);
+  report.end = std::time(nullptr);
+  report.status = end == BatchRunEnd::kFinished ? "finished" : "interrupted";
   // A reader that has gone wants nothing more, as after `| head`.
-  if (end != BatchRunEnd::kOutputClosed) ShowSummary(verdicts);
+  if (end != BatchRunEnd::kOutputClosed) ShowSummary(report.tests);
   switch (end) {
     case BatchRunEnd::kSignalled:
       return Interrupted("qv3nd: the run was interrupted; no result file was written");
@@ -149,6 +182,7 @@ int RunBatch(const BatchOptions& options) {
     Say(std::string(StringText(kTextResultNotSaved)) + " '" + outputPath + "'");
     return kBatchFailed;
   }
+  report.resultFile = outputPath;
   return options.upload ? Upload(app, outputPath) : kBatchFinished;
 }
 
@@ -162,5 +196,8 @@ std::optional<int> RunBatchCommandLine(const std::vector<std::string>& words) {
     return kBatchRefused;
   }
   platform::CatchStopSignals();
-  return RunBatch(*options);
+  RunReport report;
+  report.status = "refused";
+  const int status = RunBatch(*options, report);
+  return options->json ? WriteReport(*options, report, status) : status;
 }

@@ -11,6 +11,7 @@ std::optional<std::string> BatchOptions::*ValueOption(const std::string& word) {
   if (word == "-out") return &BatchOptions::out;
   if (word == "-user") return &BatchOptions::user;
   if (word == "-domain") return &BatchOptions::domain;
+  if (word == "-json") return &BatchOptions::json;
   return nullptr;
 }
 
@@ -42,8 +43,10 @@ std::optional<BatchOptions> ReadBatchOptions(const std::vector<std::string>& wor
 
 const char* BatchUsage() {
   return "usage: qv3nd -batch [-script PATH|http://ADDRESS] [-out PATH] [-user ACCOUNT] [-domain DOMAIN]\n"
-         "                    [-full-email] [-upload] [-allow-foreign]\n"
-         "Runs the test script without a window: the log on standard output, the result file at -out.\n"
+         "                    [-full-email] [-upload] [-allow-foreign] [-json PATH|-]\n"
+         "Runs the test script without a window: the log on standard output, the result file at -out,\n"
+         "a summary on standard error, and with -json the verdicts as a JSON report (\"-\": on standard\n"
+         "output instead of the log).\n"
          "The password comes from QV3ND_PASS, else from a prompt on the terminal, else from the script.\n"
          "Exit status: 0 finished, 1 result file or upload failed, 2 preparation or command-line error,\n"
          "130 interrupted.\n";

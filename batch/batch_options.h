@@ -11,9 +11,10 @@ struct BatchOptions {
   std::optional<std::string> out;     // the result file
   std::optional<std::string> user;
   std::optional<std::string> domain;
-  bool fullEmail = false;     // the account is the whole address
-  bool upload = false;        // mail the result file when the run has finished
-  bool allowForeign = false;  // run a fetched script's foreign commands too
+  std::optional<std::string> json;  // where the JSON report goes: a path, or "-" for standard output
+  bool fullEmail = false;           // the account is the whole address
+  bool upload = false;              // mail the result file when the run has finished
+  bool allowForeign = false;        // run a fetched script's foreign commands too
 };
 
 /// Whether the command line (program path first) asks for the batch mode.

@@ -4,7 +4,8 @@
 
 using platform::StandardStream;
 
-BatchRunPage::BatchRunPage(std::optional<ProgressLine> progress) : progress_(std::move(progress)) {}
+BatchRunPage::BatchRunPage(std::optional<ProgressLine> progress, bool logToOutput)
+    : progress_(std::move(progress)), logToOutput_(logToOutput) {}
 
 // The writes happen outside the lock: a reader that stops reading blocks the run's thread,
 // never the batch mode's look at the run.
@@ -13,7 +14,7 @@ void BatchRunPage::AppendToLog(std::string_view text) {
     std::lock_guard<std::mutex> lock(mutex_);
     log_ += text;
   }
-  if (!outputClosed_.load() && !platform::WriteStandard(StandardStream::kOutput, text)) {
+  if (logToOutput_ && !outputClosed_.load() && !platform::WriteStandard(StandardStream::kOutput, text)) {
     // Set first, so that whoever sees the output closed knows why.
     outputFailed_.store(!platform::ReaderHasGone(StandardStream::kOutput));
     outputClosed_.store(true);

@@ -12,8 +12,9 @@
 
 class BatchRunPage final : public RunPage {
  public:
-  /// With a progress line, standard error shows which command runs.
-  explicit BatchRunPage(std::optional<ProgressLine> progress);
+  /// With a progress line, standard error shows which command runs. Without `logToOutput`
+  /// the log is only kept (standard output carries the report).
+  BatchRunPage(std::optional<ProgressLine> progress, bool logToOutput);
 
   void AppendToLog(std::string_view text) override;
   void SetStatusLine(std::string_view) override {}
@@ -34,6 +35,7 @@ class BatchRunPage final : public RunPage {
 
  private:
   std::optional<ProgressLine> progress_;  // the run's thread alone uses it
+  const bool logToOutput_;
   std::atomic<bool> outputClosed_{false};
   std::atomic<bool> outputFailed_{false};
   mutable std::mutex mutex_;

@@ -141,7 +141,9 @@ void RunTestThread(std::shared_ptr<TestRun> run) {
   job.childProcess.Store(nullptr);
   ShowRunning(page);
   page.AppendToLog(StringText(kTextLogHeading));
-  page.AppendToLog(MachineDescription());
+  const std::string machine = MachineDescription();
+  job.verdicts->SetMachineDescription(machine);
+  page.AppendToLog(machine);
   // The job is this run's own, so a stop pressed during the header counts too.
   bool ranToEnd = false;
   bool skipped = false;

@@ -13,6 +13,16 @@ RunVerdicts::RunVerdicts(const std::vector<std::string>& commands, std::string_v
   }
 }
 
+void RunVerdicts::SetMachineDescription(std::string text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  machineDescription_ = std::move(text);
+}
+
+std::string RunVerdicts::machineDescription() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return machineDescription_;
+}
+
 void RunVerdicts::CommandStarted(size_t index) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (index >= verdicts_.size()) return;

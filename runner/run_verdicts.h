@@ -1,4 +1,5 @@
-// RunVerdicts: the verdicts of one run, one per command of its list, made as the run goes.
+// RunVerdicts: the verdicts of one run, one per command of its list, made as the run goes, and
+// the machine description its log begins with.
 // The run's thread feeds it; any thread may read it. A command that the run has not reached
 // (or never reaches, after a stop) is "not run", "not reached".
 #pragma once
@@ -19,6 +20,10 @@ class RunVerdicts {
   /// them, without any part of `password`.
   RunVerdicts(const std::vector<std::string>& commands, std::string_view password);
 
+  /// The machine description that the run's log begins with.
+  void SetMachineDescription(std::string text);
+  std::string machineDescription() const;
+
   /// Command `index` of the list has started; its output and end follow.
   void CommandStarted(size_t index);
   /// The next bytes of the current command's output.
@@ -31,6 +36,7 @@ class RunVerdicts {
 
  private:
   mutable std::mutex mutex_;
+  std::string machineDescription_;
   std::vector<Verdict> verdicts_;
   std::optional<size_t> current_;
   std::optional<VerdictMaker> maker_;

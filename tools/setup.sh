@@ -22,6 +22,8 @@ desktop_packages=(qt6-qpa-plugins qt6-wayland)
 test_packages=(nginx-light postfix dovecot-core dovecot-pop3d dovecot-imapd dovecot-lmtpd
                bind9-dnsutils iputils-ping traceroute iproute2 curl libglib2.0-bin gsettings-desktop-schemas
                xdg-utils
+               # The JSON Schema validator the batch report's test checks the report with.
+               python3-jsonschema
                # The package's build and checks: shlibdeps, lintian, the desktop and metainfo validators.
                dpkg-dev file lintian desktop-file-utils appstream)
 
