@@ -54,14 +54,6 @@ enum SystemError : int {
   kErrorIoDevice = 1117,
 };
 
-/// The Windows Sockets number for a POSIX errno value; kWsaSystemCallFailure for any errno
-/// the table does not know.
-int SocketErrorFromErrno(int errnoValue);
-
-/// The Windows system error code for a POSIX errno value of a file operation;
-/// kErrorGenFailure for any errno the table does not know.
-int SystemErrorFromErrno(int errnoValue);
-
 /// The system's message for a Windows system error code, ending in CR LF as the system's
 /// message texts do; an empty text for a code the system has no message for.
 std::string SystemErrorMessage(int code);

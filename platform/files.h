@@ -21,11 +21,20 @@ std::string ExecutablePath();
 /// The room a path takes in a fixed text field, terminating zero included.
 constexpr size_t kMaxPathLength = 4096;
 
-/// The separator between a folder and a file name on this platform.
-constexpr char kPathSeparator = '/';
-
+#ifdef _WIN32
+/// The separator between a folder and a file name on this platform; Windows takes "/" too.
+constexpr char kPathSeparator = '\\';
+constexpr const char* kPathSeparators = "\\/";
 /// What this platform appends to a program's name to make its file name.
+constexpr const char* kExecutableSuffix = ".exe";
+#else
+constexpr char kPathSeparator = '/';
+constexpr const char* kPathSeparators = "/";
 constexpr const char* kExecutableSuffix = "";
+#endif
+
+/// Whether two file names name the same program: Windows ignores letter case in names.
+bool SameFileName(std::string_view a, std::string_view b);
 
 /// The path of file `name` in `folder`: the folder, the separator unless the folder already
 /// ends with one, and the name; the name relative to the working directory ("./name") when

@@ -1,10 +1,10 @@
 // Child processes started from a command line, with pipes for their standard handles.
 //
-// A command line is split into words by the Windows rules and its program is looked up in
-// the running executable's folder, then on PATH; no shell ever sees it. A child runs in a
-// session of its own, without a controlling terminal, and leads its own process group, so
-// ending it ends whatever it started. Failures leave a Windows system error code in
-// platform::LastError().
+// A command line is split into words by the Windows rules and its program is found by
+// FindProgram; no shell ever sees it. A child runs without the caller's terminal or console
+// window (POSIX: a session of its own; Windows: a hidden console of its own) and leads a
+// group of its own (a process group; a job object), so ending it ends whatever it started.
+// Failures leave a Windows system error code in platform::LastError().
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/native_handle.h"
 
 namespace platform {
 
@@ -25,7 +27,7 @@ class PipeEnd {
   PipeEnd(const PipeEnd&) = delete;
   PipeEnd& operator=(const PipeEnd&) = delete;
 
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return handle_ != kNoHandle; }
   /// Closes the end; false when that fails (kErrorInvalidHandle when it is not open).
   bool Close();
 
@@ -35,7 +37,7 @@ class PipeEnd {
   friend int ReadPipe(const PipeEnd& end, char* buffer, int size);
   friend class ChildProcess;
 
-  int fd_ = -1;
+  NativeHandle handle_ = kNoHandle;
 };
 
 /// Creates an anonymous pipe with the system's default buffer size into two closed ends.
@@ -108,9 +110,13 @@ class ChildProcess {
 /// there; blanks before it are skipped, as the program search does.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
-/// Where the program `name` is: a name with a "/" as it is, otherwise the first executable
-/// file of that name in the running executable's folder, then in the folders of PATH (the
-/// system's default folders when PATH is not set). An empty text when there is none.
+/// Where the program `name` is: a name with a folder separator as it is. Otherwise, on
+/// POSIX, the first executable file of that name in the running executable's folder, then
+/// in the folders of PATH (the system's default folders when PATH is not set); on Windows,
+/// this program's own file (its name in any letter case) beside the running executable, and
+/// any other program from the system folder, then the Windows folder, then the folders of
+/// PATH, never from the program's or the working folder, ".exe" added to a name without
+/// extension. An empty text when there is none.
 std::string FindProgram(const std::string& name);
 
 }  // namespace platform

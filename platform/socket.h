@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "platform/native_handle.h"
+
 namespace platform {
 
 class TcpSocket {
@@ -64,7 +66,7 @@ class TcpSocket {
   /// Closes the connection so that the peer sees it reset rather than ended.
   void Abort();
 
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return handle_ != kNoHandle; }
 
   void SetTimeouts(uint32_t connectMillis, uint32_t transferMillis) {
     connectTimeoutMillis_ = connectMillis;
@@ -74,7 +76,7 @@ class TcpSocket {
  private:
   friend class TcpListener;
 
-  int fd_ = -1;
+  NativeHandle handle_ = kNoHandle;
   uint64_t sentBytes_ = 0;  // handed to the system since the connection was made
   bool sendingEnded_ = false;
   uint32_t connectTimeoutMillis_ = kDefaultConnectTimeoutMillis;
@@ -101,7 +103,7 @@ class TcpListener {
   void Close();
 
  private:
-  int fd_ = -1;
+  NativeHandle handle_ = kNoHandle;
   int port_ = 0;
 };
 

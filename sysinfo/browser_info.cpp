@@ -13,10 +13,6 @@ constexpr std::string_view kInternetExplorerKey = "SOFTWARE\\Microsoft\\Internet
 constexpr std::string_view kOutlookKey = "SOFTWARE\\Microsoft\\Outlook\\Version Info";
 constexpr std::string_view kOutlookExpressKey = "SOFTWARE\\Microsoft\\Outlook Express\\Version Info";
 
-// What the desktop's helpers may take together for one line: they usually answer within a
-// tenth of a second, and a run's log should not wait long for its head.
-constexpr uint32_t kDesktopBudgetMillis = 3000;
-
 // The most of a program's own text that a line shows.
 constexpr size_t kMaxShownLength = 200;
 
@@ -136,10 +132,6 @@ std::string DescribeDefaultBrowser(DesktopSystem& desktop) {
 std::string DescribeDefaultMailClient(DesktopSystem& desktop) {
   return DefaultProgramLine(desktop, "Outlook Version: ", {"xdg-mime", "query", "default", "x-scheme-handler/mailto"});
 }
-
-std::string GetIEVersionText() { return DescribeDefaultBrowser(*SystemDesktop(kDesktopBudgetMillis)); }
-std::string GetIEProxyText() { return DescribeIEProxy(SystemMachineSettings()); }
-std::string GetMailClientText() { return DescribeDefaultMailClient(*SystemDesktop(kDesktopBudgetMillis)); }
 
 std::string ConfiguredProxyHost() {
   GetIEProxyText();  // for DetectedProxy; the line itself belongs to the run's log

@@ -32,8 +32,9 @@ std::string DescribeDefaultBrowser(DesktopSystem& desktop);
 /// as xdg-mime reports it) in the same form, CR LF.
 std::string DescribeDefaultMailClient(DesktopSystem& desktop);
 
-/// The three texts for this machine. This platform has no registry: the version lines name
-/// the desktop's default browser and mail client.
+/// The three texts for this machine: on Windows from its registry and Internet settings; a
+/// POSIX system has no registry, and its version lines name the desktop's default browser
+/// and mail client.
 std::string GetIEVersionText();
 std::string GetIEProxyText();
 std::string GetMailClientText();

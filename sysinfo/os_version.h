@@ -8,19 +8,10 @@
 #include <string_view>
 
 #include "platform/system_identity.h"
+#include "platform/windows_version.h"
 #include "sysinfo/machine_settings.h"
 
-/// The fields of the Windows version record that the description uses.
-struct WindowsVersionRecord {
-  bool extended = false;    // the extended record was read: suiteMask and productType hold
-  uint32_t platformId = 0;  // 0 Win32s, 1 Windows 95/98/Me, 2 NT family
-  uint32_t majorVersion = 0;
-  uint32_t minorVersion = 0;
-  uint32_t buildNumber = 0;  // only the low 16 bits are shown
-  std::string csdVersion;    // the service-pack text
-  uint16_t suiteMask = 0;
-  uint8_t productType = 0;  // 1 workstation, 2 domain controller, 3 server
-};
+using WindowsVersionRecord = platform::WindowsVersionRecord;
 
 /// The Windows version line for `record` (none when no version record could be read):
 /// "OS: ", product name, edition, service pack and build, CR LF, by the fixed table of the

@@ -3,7 +3,8 @@
 #   tools/setup.sh run [ARGS...]  installs what is missing, builds, runs build/qv3nd ARGS
 #   tools/setup.sh test           installs what is missing, builds with the sanitizers, runs every test
 #                                 (the runner's tests also under ThreadSanitizer), then builds,
-#                                 checks, installs and runs the Debian package
+#                                 checks, installs and runs the Debian package, and cross-builds
+#                                 the Windows program and tests it under wine
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +26,10 @@ test_packages=(nginx-light postfix dovecot-core dovecot-pop3d dovecot-imapd dove
                # The JSON Schema validator the batch report's test checks the report with.
                python3-jsonschema
                # The package's build and checks: shlibdeps, lintian, the desktop and metainfo validators.
-               dpkg-dev file lintian desktop-file-utils appstream)
+               dpkg-dev file lintian desktop-file-utils appstream
+               # The Windows program: the cross compiler, GoogleTest's source, wine to run it,
+               # NSIS and zip for its installer and archive.
+               g++-mingw-w64-x86-64-posix googletest wine wine64 nsis zip unzip)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -67,6 +71,8 @@ case "$mode" in
     TSAN_OPTIONS=atexit_sleep_ms=0 ctest --test-dir build-tsan -j "$jobs" --output-on-failure -L batch
     # The Debian package, built, checked, installed and run.
     tools/package-check.sh
+    # The Windows program, cross-built and tested under wine.
+    tools/windows-check.sh
     ;;
   *)
     echo "usage: tools/setup.sh run [ARGS...] | tools/setup.sh test" >&2

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/posix/errno_mapping.h"
+
 namespace platform {
 namespace {
 
@@ -68,9 +70,9 @@ int Lookup(const Mapping (&table)[N], int errnoValue, int fallback) {
 
 }  // namespace
 
-int SocketErrorFromErrno(int errnoValue) { return Lookup(kSocketErrors, errnoValue, kWsaSystemCallFailure); }
+int posix::SocketErrorFromErrno(int errnoValue) { return Lookup(kSocketErrors, errnoValue, kWsaSystemCallFailure); }
 
-int SystemErrorFromErrno(int errnoValue) { return Lookup(kSystemErrors, errnoValue, kErrorGenFailure); }
+int posix::SystemErrorFromErrno(int errnoValue) { return Lookup(kSystemErrors, errnoValue, kErrorGenFailure); }
 
 std::string SystemErrorMessage(int code) {
   for (const Mapping& m : kSystemErrors) {

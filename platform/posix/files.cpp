@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/error_codes.h"
+#include "platform/posix/errno_mapping.h"
 #include "platform/posix/write_all.h"
 
 namespace platform {
@@ -25,18 +26,18 @@ int ReplaceFileContents(const std::string& path, std::string_view contents) {
     temporary = path + ".part" + std::to_string(getpid()) + "-" + std::to_string(serial++);
     fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EEXIST);
-  if (fd < 0) return SystemErrorFromErrno(errno);
+  if (fd < 0) return posix::SystemErrorFromErrno(errno);
   const bool written = posix::WriteAll(fd, contents) && fsync(fd) == 0;
   const int writeErrno = errno;
   if (close(fd) != 0 || !written) {
     const int failure = written ? errno : writeErrno;
     unlink(temporary.c_str());
-    return SystemErrorFromErrno(failure);
+    return posix::SystemErrorFromErrno(failure);
   }
   if (rename(temporary.c_str(), path.c_str()) != 0) {
     const int failure = errno;
     unlink(temporary.c_str());
-    return SystemErrorFromErrno(failure);
+    return posix::SystemErrorFromErrno(failure);
   }
   return 0;
 }
@@ -46,14 +47,6 @@ std::string CurrentDirectory() {
   if (getcwd(buffer, sizeof buffer) == nullptr) return {};
   return buffer;
 }
-
-std::string FileInFolder(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return std::string(".") + kPathSeparator + name;
-  if (folder.back() == kPathSeparator) return folder + name;
-  return folder + kPathSeparator + name;
-}
-
-std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of(kPathSeparator) + 1); }
 
 bool PathExists(const std::string& path) {
   struct stat status;

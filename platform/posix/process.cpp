@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/error_codes.h"
+#include "platform/posix/errno_mapping.h"
 
 namespace platform {
 namespace {
@@ -52,7 +53,7 @@ int StartError(int errnoValue) {
     case EAGAIN:
       return kErrorNotEnoughMemory;
     default:
-      return SystemErrorFromErrno(errnoValue);
+      return posix::SystemErrorFromErrno(errnoValue);
   }
 }
 
@@ -90,20 +91,20 @@ PipeEnd::~PipeEnd() {
 
 bool PipeEnd::Close() {
   if (!IsOpen()) return Fail(kErrorInvalidHandle);
-  const int fd = fd_;
-  fd_ = -1;
+  const int fd = static_cast<int>(handle_);
+  handle_ = kNoHandle;
   // The descriptor is released even when close reports an error; EINTR must not be retried.
-  if (close(fd) != 0 && errno != EINTR) return Fail(SystemErrorFromErrno(errno));
+  if (close(fd) != 0 && errno != EINTR) return Fail(posix::SystemErrorFromErrno(errno));
   return true;
 }
 
 bool CreatePipe(PipeEnd& readEnd, PipeEnd& writeEnd) {
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return Fail(SystemErrorFromErrno(errno));
-  readEnd.fd_ = AboveStandardHandles(fds[0]);
-  writeEnd.fd_ = AboveStandardHandles(fds[1]);
+  if (pipe2(fds, O_CLOEXEC) != 0) return Fail(posix::SystemErrorFromErrno(errno));
+  readEnd.handle_ = AboveStandardHandles(fds[0]);
+  writeEnd.handle_ = AboveStandardHandles(fds[1]);
   if (readEnd.IsOpen() && writeEnd.IsOpen()) return true;
-  const int failure = SystemErrorFromErrno(errno);
+  const int failure = posix::SystemErrorFromErrno(errno);
   if (readEnd.IsOpen()) readEnd.Close();
   if (writeEnd.IsOpen()) writeEnd.Close();
   return Fail(failure);
@@ -111,19 +112,19 @@ bool CreatePipe(PipeEnd& readEnd, PipeEnd& writeEnd) {
 
 bool DuplicatePipeEnd(const PipeEnd& source, PipeEnd& copy) {
   if (!source.IsOpen()) return Fail(kErrorInvalidHandle);
-  const int fd = fcntl(source.fd_, F_DUPFD_CLOEXEC, kFirstFreeDescriptor);
-  if (fd < 0) return Fail(SystemErrorFromErrno(errno));
-  copy.fd_ = fd;
+  const int fd = fcntl(source.handle_, F_DUPFD_CLOEXEC, kFirstFreeDescriptor);
+  if (fd < 0) return Fail(posix::SystemErrorFromErrno(errno));
+  copy.handle_ = fd;
   return true;
 }
 
 int ReadPipe(const PipeEnd& end, char* buffer, int size) {
   if (!end.IsOpen()) return Fail(kErrorInvalidHandle);
   for (;;) {
-    const ssize_t got = read(end.fd_, buffer, static_cast<size_t>(size));
+    const ssize_t got = read(end.handle_, buffer, static_cast<size_t>(size));
     if (got > 0) return static_cast<int>(got);
     if (got == 0) return Fail(kErrorBrokenPipe);
-    if (errno != EINTR) return Fail(SystemErrorFromErrno(errno));
+    if (errno != EINTR) return Fail(posix::SystemErrorFromErrno(errno));
   }
 }
 
@@ -176,7 +177,9 @@ bool ChildProcess::Start(const char* commandLine, const PipeEnd& input, const Pi
   std::vector<std::string> words = SplitCommandLine(commandLine);
   const std::string program = FindProgram(words[0]);
   if (program.empty()) return Fail(kErrorFileNotFound);
-  const int failure = Spawn(program, words, {input.fd_, output.fd_, error.fd_}, t.pid);
+  const int failure = Spawn(
+      program, words,
+      {static_cast<int>(input.handle_), static_cast<int>(output.handle_), static_cast<int>(error.handle_)}, t.pid);
   if (failure != 0) {
     t.pid = 0;
     return Fail(StartError(failure));

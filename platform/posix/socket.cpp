@@ -20,6 +20,7 @@
 
 #include "platform/clock.h"
 #include "platform/error_codes.h"
+#include "platform/posix/errno_mapping.h"
 
 namespace platform {
 namespace {
@@ -39,7 +40,7 @@ int ResolverError(int gaiError) {
     case EAI_MEMORY:
       return kWsaNoBufferSpace;
     case EAI_SYSTEM:
-      return SocketErrorFromErrno(errno);
+      return posix::SocketErrorFromErrno(errno);
     default:
       return kWsaNoRecovery;
   }
@@ -55,7 +56,7 @@ bool WaitFor(int fd, short events, uint32_t timeoutMillis) {
     const int ready = poll(&p, 1, static_cast<int>(timeoutMillis - spent));
     if (ready > 0) return true;
     if (ready < 0 && errno != EINTR) {
-      SetLastError(SocketErrorFromErrno(errno));
+      SetLastError(posix::SocketErrorFromErrno(errno));
       return false;
     }
   }
@@ -77,7 +78,7 @@ bool BrokeWithin(int fd, uint64_t micros) {
   int pending = 0;
   socklen_t length = sizeof pending;
   if ((p.revents & POLLERR) != 0 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &pending, &length) == 0 && pending != 0) {
-    SetLastError(SocketErrorFromErrno(pending));
+    SetLastError(posix::SocketErrorFromErrno(pending));
     return true;
   }
   nanosleep(&step, nullptr);  // a hang-up is reported at once, every time
@@ -88,12 +89,12 @@ bool BrokeWithin(int fd, uint64_t micros) {
 int ConnectOne(const addrinfo& address, uint32_t timeoutMillis) {
   const int fd = socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol);
   if (fd < 0) {
-    SetLastError(SocketErrorFromErrno(errno));
+    SetLastError(posix::SocketErrorFromErrno(errno));
     return -1;
   }
   if (connect(fd, address.ai_addr, address.ai_addrlen) != 0) {
     if (errno != EINPROGRESS) {
-      SetLastError(SocketErrorFromErrno(errno));
+      SetLastError(posix::SocketErrorFromErrno(errno));
       close(fd);
       return -1;
     }
@@ -105,7 +106,7 @@ int ConnectOne(const addrinfo& address, uint32_t timeoutMillis) {
     socklen_t length = sizeof pending;
     if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &pending, &length) != 0) pending = errno;
     if (pending != 0) {
-      SetLastError(SocketErrorFromErrno(pending));
+      SetLastError(posix::SocketErrorFromErrno(pending));
       close(fd);
       return -1;
     }
@@ -133,16 +134,16 @@ bool TcpSocket::Connect(const char* host, int port) {
   }
   // The time limit covers the whole attempt, over all addresses of the name.
   const uint32_t start = TickCount();
-  for (const addrinfo* a = addresses; a != nullptr && fd_ < 0; a = a->ai_next) {
+  for (const addrinfo* a = addresses; a != nullptr && handle_ < 0; a = a->ai_next) {
     const uint32_t spent = TickCount() - start;
     if (spent >= connectTimeoutMillis_) {
       SetLastError(kWsaTimedOut);
       break;
     }
-    fd_ = ConnectOne(*a, connectTimeoutMillis_ - spent);
+    handle_ = ConnectOne(*a, connectTimeoutMillis_ - spent);
   }
   freeaddrinfo(addresses);
-  if (fd_ < 0) return false;
+  if (handle_ < 0) return false;
   sentBytes_ = 0;
   sendingEnded_ = false;
   SetLastError(0);
@@ -150,22 +151,22 @@ bool TcpSocket::Connect(const char* host, int port) {
 }
 
 int TcpSocket::Send(const void* bytes, int length) {
-  if (fd_ < 0) {
+  if (handle_ < 0) {
     SetLastError(kWsaNotConnected);
     return -1;
   }
   const char* next = static_cast<const char*>(bytes);
   int left = length;
   while (left > 0) {
-    const ssize_t sent = send(fd_, next, static_cast<size_t>(left), MSG_NOSIGNAL);
+    const ssize_t sent = send(handle_, next, static_cast<size_t>(left), MSG_NOSIGNAL);
     if (sent > 0) {
       sentBytes_ += static_cast<uint64_t>(sent);
       next += sent;
       left -= static_cast<int>(sent);
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      if (!WaitFor(fd_, POLLOUT, transferTimeoutMillis_)) return -1;
+      if (!WaitFor(handle_, POLLOUT, transferTimeoutMillis_)) return -1;
     } else if (errno != EINTR) {
-      SetLastError(SocketErrorFromErrno(errno));
+      SetLastError(posix::SocketErrorFromErrno(errno));
       return -1;
     }
   }
@@ -173,21 +174,21 @@ int TcpSocket::Send(const void* bytes, int length) {
 }
 
 void TcpSocket::EndSending() {
-  if (fd_ < 0 || sendingEnded_) return;
-  shutdown(fd_, SHUT_WR);
+  if (handle_ < 0 || sendingEnded_) return;
+  shutdown(handle_, SHUT_WR);
   sendingEnded_ = true;
 }
 
 uint64_t TcpSocket::AcknowledgedBytes() const {
   int queued = 0;
-  if (fd_ < 0 || ioctl(fd_, SIOCOUTQ, &queued) != 0 || queued < 0) return 0;
+  if (handle_ < 0 || ioctl(handle_, SIOCOUTQ, &queued) != 0 || queued < 0) return 0;
   // The end of the stream takes one place in the queue until the peer acknowledges it.
   const uint64_t unacknowledged = static_cast<uint64_t>(queued) - (sendingEnded_ && queued > 0 ? 1 : 0);
   return sentBytes_ - std::min(sentBytes_, unacknowledged);
 }
 
 bool TcpSocket::WaitUntilDelivered() {
-  if (fd_ < 0) {
+  if (handle_ < 0) {
     SetLastError(kWsaNotConnected);
     return false;
   }
@@ -201,7 +202,7 @@ bool TcpSocket::WaitUntilDelivered() {
       SetLastError(kWsaTimedOut);
       return false;
     }
-    if (BrokeWithin(fd_, DeliveryPollMicros(now - start))) return false;
+    if (BrokeWithin(handle_, DeliveryPollMicros(now - start))) return false;
     const uint64_t seen = AcknowledgedBytes();
     if (seen > acknowledged) {
       acknowledged = seen;
@@ -213,54 +214,54 @@ bool TcpSocket::WaitUntilDelivered() {
 
 uint64_t TcpSocket::PendingBytes() const {
   int waiting = 0;
-  if (fd_ < 0 || ioctl(fd_, FIONREAD, &waiting) != 0 || waiting < 0) return 0;
+  if (handle_ < 0 || ioctl(handle_, FIONREAD, &waiting) != 0 || waiting < 0) return 0;
   return static_cast<uint64_t>(waiting);
 }
 
 int TcpSocket::Receive(void* buffer, int capacity) {
-  if (fd_ < 0) {
+  if (handle_ < 0) {
     SetLastError(kWsaNotConnected);
     return -1;
   }
   for (;;) {
-    const ssize_t got = recv(fd_, buffer, static_cast<size_t>(capacity), 0);
+    const ssize_t got = recv(handle_, buffer, static_cast<size_t>(capacity), 0);
     if (got >= 0) return static_cast<int>(got);
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      if (!WaitFor(fd_, POLLIN, transferTimeoutMillis_)) return -1;
+      if (!WaitFor(handle_, POLLIN, transferTimeoutMillis_)) return -1;
     } else if (errno != EINTR) {
-      SetLastError(SocketErrorFromErrno(errno));
+      SetLastError(posix::SocketErrorFromErrno(errno));
       return -1;
     }
   }
 }
 
 void TcpSocket::Close() {
-  if (fd_ >= 0) {
-    close(fd_);
-    fd_ = -1;
+  if (handle_ >= 0) {
+    close(handle_);
+    handle_ = kNoHandle;
   }
 }
 
 void TcpSocket::Finish(uint32_t drainMillis) {
-  if (fd_ < 0) return;
+  if (handle_ < 0) return;
   EndSending();
   const uint32_t start = TickCount();
   char dropped[4096];
   for (;;) {
-    const ssize_t got = recv(fd_, dropped, sizeof dropped, 0);
+    const ssize_t got = recv(handle_, dropped, sizeof dropped, 0);
     if (got == 0) break;  // the peer has read to the end of the stream and closed
     if (got > 0 || errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) break;
     const uint32_t spent = TickCount() - start;
-    if (spent >= drainMillis || !WaitFor(fd_, POLLIN, drainMillis - spent)) break;
+    if (spent >= drainMillis || !WaitFor(handle_, POLLIN, drainMillis - spent)) break;
   }
   Close();
 }
 
 void TcpSocket::Abort() {
-  if (fd_ >= 0) {
+  if (handle_ >= 0) {
     linger reset{1, 0};
-    setsockopt(fd_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    setsockopt(handle_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     Close();
   }
 }
@@ -269,13 +270,13 @@ TcpListener::~TcpListener() { Close(); }
 
 bool TcpListener::Listen(int port, const char* address) {
   Close();
-  fd_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd_ < 0) {
-    SetLastError(SocketErrorFromErrno(errno));
+  handle_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (handle_ < 0) {
+    SetLastError(posix::SocketErrorFromErrno(errno));
     return false;
   }
   const int on = 1;
-  setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  setsockopt(handle_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_in bound{};
   bound.sin_family = AF_INET;
   bound.sin_port = htons(static_cast<uint16_t>(port));
@@ -285,9 +286,9 @@ bool TcpListener::Listen(int port, const char* address) {
     return false;
   }
   socklen_t length = sizeof bound;
-  if (bind(fd_, reinterpret_cast<sockaddr*>(&bound), sizeof bound) != 0 || listen(fd_, 16) != 0 ||
-      getsockname(fd_, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
-    SetLastError(SocketErrorFromErrno(errno));
+  if (bind(handle_, reinterpret_cast<sockaddr*>(&bound), sizeof bound) != 0 || listen(handle_, 16) != 0 ||
+      getsockname(handle_, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
+    SetLastError(posix::SocketErrorFromErrno(errno));
     Close();
     return false;
   }
@@ -296,23 +297,23 @@ bool TcpListener::Listen(int port, const char* address) {
 }
 
 bool TcpListener::Accept(TcpSocket& connection, uint32_t timeoutMillis) {
-  if (!WaitFor(fd_, POLLIN, timeoutMillis)) return false;
-  const int fd = accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+  if (!WaitFor(handle_, POLLIN, timeoutMillis)) return false;
+  const int fd = accept4(handle_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
   if (fd < 0) {
-    SetLastError(SocketErrorFromErrno(errno));
+    SetLastError(posix::SocketErrorFromErrno(errno));
     return false;
   }
   connection.Close();
-  connection.fd_ = fd;
+  connection.handle_ = fd;
   connection.sentBytes_ = 0;
   connection.sendingEnded_ = false;
   return true;
 }
 
 void TcpListener::Close() {
-  if (fd_ >= 0) {
-    close(fd_);
-    fd_ = -1;
+  if (handle_ >= 0) {
+    close(handle_);
+    handle_ = kNoHandle;
   }
 }
 

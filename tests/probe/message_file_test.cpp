@@ -41,7 +41,7 @@ TEST(ReadMessageFile, AMissingFileOrAFolderCannotBeRead) {
   TempDir dir;
   std::string message;
   EXPECT_EQ(ReadMessageFile((dir / "missing.txt").c_str(), message), MessageFileStatus::kCannotRead);
-  EXPECT_EQ(ReadMessageFile(dir.path().c_str(), message), MessageFileStatus::kCannotRead);
+  EXPECT_EQ(ReadMessageFile(dir.path().string().c_str(), message), MessageFileStatus::kCannotRead);
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/process.h"
+#include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -49,6 +54,48 @@ TEST(SplitCommandLine, FollowsTheWindowsRules) {
   }
 }
 
+#ifdef _WIN32
+std::string SystemFolder() {
+  char folder[MAX_PATH];
+  return std::string(folder, GetSystemDirectoryA(folder, sizeof folder));
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+TEST(FindProgram, TakesTheSystemsToolsFromTheSystemFolderOnly) {
+  EXPECT_EQ(Lower(platform::FindProgram("ping")), Lower(SystemFolder() + "\\ping.exe"));
+  EXPECT_EQ(Lower(platform::FindProgram("PING.EXE")), Lower(SystemFolder() + "\\PING.EXE"));
+  // A ping.exe in a downloads folder that is also the working folder and first on PATH.
+  TempDir downloads;
+  WriteFileBytes(downloads / "ping.exe", "MZ");
+  WriteFileBytes(downloads / "only-here.exe", "MZ");
+  const std::filesystem::path savedDirectory = std::filesystem::current_path();
+  {
+    const ScopedEnvironment path("PATH", downloads.path().string() + ";" + getenv("PATH"));
+    std::filesystem::current_path(downloads.path());
+    EXPECT_EQ(Lower(platform::FindProgram("ping")), Lower(SystemFolder() + "\\ping.exe"));
+    EXPECT_EQ(platform::FindProgram("only-here"), downloads / "only-here.exe");
+  }
+  EXPECT_EQ(platform::FindProgram("only-here"), "");
+  std::filesystem::current_path(savedDirectory);
+  EXPECT_EQ(platform::FindProgram("qv3-no-such-program"), "");
+  EXPECT_EQ(platform::FindProgram(""), "");
+}
+
+TEST(FindProgram, FindsThisProgramBesideItselfInAnyLetterCase) {
+  for (const char* name : {"runner_tests", "runner_tests.exe", "RUNNER_TESTS.EXE"}) {
+    EXPECT_EQ(platform::FindProgram(name), platform::ExecutablePath()) << name;
+  }
+}
+
+TEST(FindProgram, TakesAPathAsItIsWithTheProgramSuffix) {
+  EXPECT_EQ(platform::FindProgram(".\\relative\\tool"), ".\\relative\\tool.exe");
+  EXPECT_EQ(platform::FindProgram("C:/tools/tool.com"), "C:/tools/tool.com");
+}
+#else
 std::string SelfFolder() { return std::filesystem::path(platform::ExecutablePath()).parent_path().string(); }
 
 TEST(FindProgram, LooksInTheExecutablesFolderThenOnPath) {
@@ -78,5 +125,7 @@ TEST(FindProgram, TheExecutablesFolderComesBeforePathAndTheWorkingDirectoryIsNot
   EXPECT_EQ(platform::FindProgram("only-here"), "");
   std::filesystem::current_path(savedDirectory);
 }
+
+#endif
 
 }  // namespace

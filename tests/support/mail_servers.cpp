@@ -4,7 +4,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -190,13 +189,6 @@ bool MakePostfixQueue(const fs::path& queue) {
          MakeFolder(queue / "pid", kOpenFolder, "root", "root");
 }
 
-// Maildir names begin with the delivery's seconds and, after ".M", its microseconds.
-std::pair<uint64_t, uint64_t> DeliveryTime(const std::string& name) {
-  const size_t micros = name.find(".M");
-  if (micros == std::string::npos) return {0, 0};
-  return {std::strtoull(name.c_str(), nullptr, 10), std::strtoull(name.c_str() + micros + 2, nullptr, 10)};
-}
-
 // postfix reads a main.cf changed within the last second again and again until it settles, so
 // a fresh one is dated back.
 void WriteSettledFile(const std::string& path, const std::string& text) {
@@ -207,8 +199,6 @@ void WriteSettledFile(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-std::string MailServers::Address() { return std::string(kUser) + "@" + kDomain; }
-
 MailServers::MailServers() {
   if (geteuid() != 0) {
     failure_ = "the mail servers need root: postfix's master runs as root";
@@ -216,6 +206,8 @@ MailServers::MailServers() {
   }
   started_ = StartDovecot() && StartPostfix();
 }
+
+std::filesystem::path MailServers::folder() const { return folder_.path(); }
 
 MailServers::~MailServers() {
   // Both at once: dovecot takes a second to see its helpers go.
@@ -276,38 +268,4 @@ bool MailServers::StartPostfix() {
   }
   failure_ = "postfix did not start";
   return false;
-}
-
-std::vector<std::string> MailServers::Messages() const {
-  const fs::path mailbox = folder_ / ("dovecot/mail/" + std::string(kUser));
-  std::vector<fs::path> files;
-  for (const char* box : {"new", "cur"}) {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(mailbox / box, error)) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-    return DeliveryTime(a.filename().string()) < DeliveryTime(b.filename().string());
-  });
-  std::vector<std::string> messages;
-  for (const fs::path& file : files) messages.push_back(ReadFileBytes(file.string()));
-  return messages;
-}
-
-std::vector<std::string> MailServers::WaitForMessages(size_t count, uint32_t millis) const {
-  const uint32_t start = platform::TickCount();
-  std::vector<std::string> messages = Messages();
-  while (messages.size() < count && platform::TickCount() - start < millis) {
-    platform::SleepMillis(20);
-    messages = Messages();
-  }
-  return messages;
-}
-
-std::string MailServers::Failure() const {
-  std::string text = failure_;
-  for (const char* log : {"dovecot/dovecot.log", "dovecot/output.log", "postfix/postfix.log", "postfix/output.log"}) {
-    const std::string content = ReadFileBytes(folder_ / log);
-    if (!content.empty()) text += std::string("\n--- ") + log + "\n" + content;
-  }
-  return text;
 }

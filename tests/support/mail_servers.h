@@ -3,15 +3,21 @@
 // dovecot's authentication, no TLS, delivering by LMTP into the first user's dovecot mailbox).
 // Each instance runs its own pair of servers from private configuration and state folders on
 // free ports, and stops them by their own process ids when it goes. Needs root: postfix's
-// master runs as root, and dovecot keeps the mail under an unprivileged user.
+// master runs as root, and dovecot keeps the mail under an unprivileged user. A Windows test
+// under wine has the same servers started for it by the server broker (server_broker.h).
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/support/server_process.h"
 #include "tests/support/temp_dir.h"
+#ifdef _WIN32
+#include "tests/support/server_broker.h"
+#else
+#include "tests/support/server_process.h"
+#endif
 
 class MailServers {
  public:
@@ -33,6 +39,8 @@ class MailServers {
   MailServers& operator=(const MailServers&) = delete;
 
   bool started() const { return started_; }
+  /// The folder of the servers' configuration, state, logs and mailbox.
+  std::filesystem::path folder() const;
   int smtpPort() const { return smtpPort_; }
   int pop3Port() const { return pop3Port_; }
   int imapPort() const { return imapPort_; }
@@ -47,13 +55,18 @@ class MailServers {
   std::string Failure() const;
 
  private:
+  std::vector<std::string> Messages() const;
+
+#ifdef _WIN32
+  BrokeredServers servers_;
+#else
   bool StartDovecot();
   bool StartPostfix();
-  std::vector<std::string> Messages() const;
 
   TempDir folder_;
   ServerProcess dovecot_;
   ServerProcess postfix_;
+#endif
   int smtpPort_ = 0;
   int pop3Port_ = 0;
   int imapPort_ = 0;

@@ -69,6 +69,8 @@ NginxServer::NginxServer(const std::string& serverDirectives, const NginxPlace& 
   }
 }
 
+std::filesystem::path NginxServer::folder() const { return folder_.path(); }
+
 NginxServer::~NginxServer() {
   if (!started()) return;
   const std::string pidFile = folder_ / "nginx.pid";
@@ -76,12 +78,4 @@ NginxServer::~NginxServer() {
   std::system(command.c_str());
   // Wait for the master to remove its pid file, so the folder can go.
   for (int i = 0; i < 100 && std::filesystem::exists(pidFile); ++i) platform::SleepMillis(20);
-}
-
-std::string NginxServer::errorLog() const { return ReadFileBytes(folder_ / "error.log"); }
-
-void NginxServer::ServeProbePages(size_t downloadBytes) const {
-  WriteFileBytes(root() + "/index.html", "<html>qv3</html>\n");
-  std::filesystem::create_directories(root() + "/qv3nd");
-  WriteFileBytes(root() + "/qv3nd/download", std::string(downloadBytes, 'd'));
 }

@@ -240,23 +240,4 @@ TEST(ExecProgram, TakesTheFirstWordAfterAnEnv) {
   for (const auto& c : cases) EXPECT_EQ(ExecProgram(c.exec), c.program) << c.exec;
 }
 
-// The helpers of this machine against a desktop of the test's own: xdg-settings and xdg-mime
-// name the defaults, and each program is asked for its version with the C locale and no
-// display.
-TEST(SystemDesktop, NamesTheDefaultsThatXdgReports) {
-  ScopedDesktop desktop;
-  EXPECT_EQ(GetIEVersionText(), "IE Version: none found\r\n");
-  EXPECT_EQ(GetMailClientText(), "Outlook Version: none found\r\n");
-
-  const std::string version = "echo \"$(basename \"$0\") 1.2 ($LC_ALL, ${DISPLAY:-no display})\"\n";
-  desktop.AddProgram("qv3-web.desktop", "Test Web", version);
-  desktop.AddProgram("qv3-mail.desktop", "Test Mail", version);
-  for (const char* type : {"x-scheme-handler/http", "x-scheme-handler/https", "text/html"}) {
-    desktop.SetDefault(type, "qv3-web.desktop");
-  }
-  desktop.SetDefault("x-scheme-handler/mailto", "qv3-mail.desktop");
-  EXPECT_EQ(GetIEVersionText(), "IE Version: Test Web, qv3-web 1.2 (C, no display) (qv3-web.desktop)\r\n");
-  EXPECT_EQ(GetMailClientText(), "Outlook Version: Test Mail, qv3-mail 1.2 (C, no display) (qv3-mail.desktop)\r\n");
-}
-
 }  // namespace

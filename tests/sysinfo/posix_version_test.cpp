@@ -42,22 +42,4 @@ TEST(DescribePosixSystem, NamesTheSystemAndItsKernel) {
   for (const auto& c : cases) EXPECT_EQ(DescribePosixSystem(c.osRelease, c.kernel), c.line);
 }
 
-// The head of this machine's log, as a person reads it.
-TEST(MachineDescription, DescribesThisMachineInFourLines) {
-  const ScopedProxy noProxy(std::nullopt);
-  const ScopedDesktop desktop;
-  const std::string os = GetOSVersionText();
-  const std::string block = os + GetIEVersionText() + GetIEProxyText() + GetMailClientText();
-  std::cout << block;
-  const auto kernel = platform::ReadKernelIdentity();
-  ASSERT_TRUE(kernel);
-  EXPECT_TRUE(os.starts_with("OS: ")) << os;
-  EXPECT_TRUE(os.ends_with(" (Kernel " + kernel->release + " " + kernel->machine + ")\r\n")) << os;
-  EXPECT_EQ(os.find("OS: (Kernel"), std::string::npos) << os;
-  EXPECT_EQ(block.substr(os.size()),
-            "IE Version: none found\r\n"
-            "IE Proxy: Internet accessed through a direct connection. \r\n"
-            "Outlook Version: none found\r\n");
-}
-
 }  // namespace

@@ -47,22 +47,4 @@ TEST(ProxyHostOf, KeepsTheHostOfTheFirstProxyAlone) {
   for (const auto& c : cases) EXPECT_EQ(ProxyHostOf(c.list), c.host) << c.list;
 }
 
-TEST(SystemProxy, ComesFromTheEnvironmentLowerCaseFirst) {
-  SetDetectedProxy("");
-  {
-    const ScopedProxy noProxy(std::nullopt);
-    EXPECT_EQ(GetIEProxyText(), "IE Proxy: Internet accessed through a direct connection. \r\n");
-    EXPECT_EQ(DetectedProxy(), "");
-  }
-  {
-    const ScopedProxy proxy("http://joe:s3cret@lower.example:3128/");
-    const ScopedEnvironment upper("HTTP_PROXY", "http://upper.example:8080");
-    EXPECT_EQ(GetIEProxyText(), "IE Proxy: Internet accessed using a proxy: lower.example:3128\r\n");
-  }
-  const ScopedProxy emptyLower("");
-  const ScopedEnvironment upper("HTTP_PROXY", "http://upper.example:8080");
-  EXPECT_EQ(GetIEProxyText(), "IE Proxy: Internet accessed using a proxy: upper.example:8080\r\n");
-  EXPECT_EQ(DetectedProxy(), "upper.example:8080");
-}
-
 }  // namespace

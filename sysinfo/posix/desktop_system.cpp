@@ -1,11 +1,12 @@
 // The desktop of a POSIX user: helper programs run through the platform with a shared time
 // budget, desktop entries from the XDG application folders.
+#include "sysinfo/desktop_system.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/clock.h"
-#include "sysinfo/desktop_system.h"
 
 namespace {
 

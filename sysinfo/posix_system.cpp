@@ -1,4 +1,4 @@
-// The "OS: " line of a POSIX system: its os-release name and the kernel's names.
+// The "OS: " line of a POSIX system from its os-release text and the kernel's names.
 #include "sysinfo/os_version.h"
 #include "sysinfo/quoted_value.h"
 
@@ -22,8 +22,4 @@ std::string DescribePosixSystem(const std::optional<std::string>& osRelease,
   std::string text = "OS: " + *name;
   if (kernel) text += " (Kernel " + kernel->release + " " + kernel->machine + ")";
   return text + "\r\n";
-}
-
-std::string GetOSVersionText() {
-  return DescribePosixSystem(platform::ReadOsRelease(), platform::ReadKernelIdentity());
 }

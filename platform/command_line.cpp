@@ -1,16 +1,11 @@
-// A command line as a Windows child would see it: split into words by the Windows rules
-// (and written so that they read back whole), its program found the way the program search
-// finds it, without a shell.
+// A command line as a Windows child would see it: split into words by the Windows rules,
+// and written so that they read back whole. The same on every platform.
 #include "platform/command_line.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/files.h"
 #include "platform/process.h"
 
 namespace platform {
@@ -107,30 +102,6 @@ std::string QuotedArgument(std::string_view word) {
   return quoted + "\"";
 }
 
-bool IsExecutableFile(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
-// The folders to search: the executable's own, then those of PATH; empty entries (the
-// working directory) are left out.
-std::vector<std::string> SearchFolders() {
-  std::vector<std::string> folders;
-  const std::string self = ExecutablePath();
-  const size_t slash = self.rfind(kPathSeparator);
-  if (slash != std::string::npos) folders.push_back(self.substr(0, slash));
-  const char* path = getenv("PATH");
-  std::string list = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= list.size()) {
-    size_t end = list.find(':', start);
-    if (end == std::string::npos) end = list.size();
-    if (end > start) folders.push_back(list.substr(start, end - start));
-    start = end + 1;
-  }
-  return folders;
-}
-
 }  // namespace
 
 std::vector<std::string> SplitCommandLine(std::string_view commandLine) {
@@ -151,22 +122,15 @@ std::string QuoteCommandLineWord(std::string_view word, WordPlace place) {
     if (!word.empty() && word.find_first_of(kBlanks) == std::string_view::npos && word.front() != '"') {
       return std::string(word);
     }
-    return word.find('"') == std::string_view::npos ? "\"" + std::string(word) + "\"" : "\"\"";
+    if (word.find('"') != std::string_view::npos) return "\"\"";
+    std::string quoted(1, '"');
+    quoted.append(word);
+    return quoted += '"';
   }
   if (place == WordPlace::kArgument && !word.empty() && word.find_first_of(" \t\"") == std::string_view::npos) {
     return std::string(word);
   }
   return QuotedArgument(word);
-}
-
-std::string FindProgram(const std::string& name) {
-  if (name.empty()) return {};
-  if (name.find(kPathSeparator) != std::string::npos) return name;
-  for (const std::string& folder : SearchFolders()) {
-    const std::string candidate = folder + kPathSeparator + name;
-    if (IsExecutableFile(candidate)) return candidate;
-  }
-  return {};
 }
 
 }  // namespace platform

@@ -1,0 +1,62 @@
+// Files, the working directory and the executable's own path on Windows.
+#include "platform/files.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+
+#include "platform/error_codes.h"
+
+namespace platform {
+namespace {
+
+int WriteAndFlush(HANDLE file, std::string_view contents) {
+  while (!contents.empty()) {
+    DWORD written = 0;
+    const DWORD chunk = contents.size() > 1u << 30 ? 1u << 30 : static_cast<DWORD>(contents.size());
+    if (!WriteFile(file, contents.data(), chunk, &written, nullptr)) return static_cast<int>(GetLastError());
+    contents.remove_prefix(written);
+  }
+  return FlushFileBuffers(file) ? 0 : static_cast<int>(GetLastError());
+}
+
+}  // namespace
+
+int ReplaceFileContents(const std::string& path, std::string_view contents) {
+  static std::atomic<unsigned> serial{0};
+  // A name of this process's own in the target's folder, so the move stays on one volume.
+  HANDLE file = INVALID_HANDLE_VALUE;
+  std::string temporary;
+  do {
+    temporary = path + ".part" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(serial++);
+    file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  } while (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS);
+  if (file == INVALID_HANDLE_VALUE) return static_cast<int>(GetLastError());
+  int failure = WriteAndFlush(file, contents);
+  if (!CloseHandle(file) && failure == 0) failure = static_cast<int>(GetLastError());
+  if (failure == 0 &&
+      !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    failure = static_cast<int>(GetLastError());
+  }
+  if (failure != 0) DeleteFileA(temporary.c_str());
+  return failure;
+}
+
+std::string CurrentDirectory() {
+  char buffer[MAX_PATH];
+  const DWORD length = GetCurrentDirectoryA(sizeof buffer, buffer);
+  if (length == 0 || length >= sizeof buffer) return {};
+  return std::string(buffer, length);
+}
+
+bool PathExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::string ExecutablePath() {
+  char buffer[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
+  if (length == 0 || length >= sizeof buffer) return {};
+  return std::string(buffer, length);
+}
+
+}  // namespace platform

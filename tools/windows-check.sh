@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The Windows program, as tools/setup.sh test checks it after the Linux tests: cross-built with
+# mingw-w64 (console only), its tests run under wine against the real servers that the server
+# broker (built in build-asan) starts for them on 127.0.0.1, except the cases that
+# tests/windows_exclusions.txt names with their reasons.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+build=build-win
+# wine's state in the build folder, never in the home; no questions about its add-ons.
+export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+broker_pid=
+finish() {
+  if [ -n "$broker_pid" ]; then
+    kill "$broker_pid" 2>/dev/null || true
+    wait "$broker_pid" 2>/dev/null || true
+  fi
+  wineserver -k 2>/dev/null || true
+}
+trap finish EXIT
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
+      -DCMAKE_BUILD_TYPE=Release -DQV3_WERROR=ON -DQV3_WIZARD=OFF
+cmake --build "$build" -j "$jobs"
+# One wineserver for the whole run, so that no test pays for the prefix's start.
+wineserver -p
+wineboot --init
+
+cmake --build build-asan --target server_broker
+build-asan/tests/support/server_broker > "$build/broker.port" &
+broker_pid=$!
+for _ in $(seq 100); do [ -s "$build/broker.port" ] && break; sleep 0.1; done
+export QV3_SERVER_BROKER
+QV3_SERVER_BROKER=$(cat "$build/broker.port")
+
+excluded=$(grep -v '^#' tests/windows_exclusions.txt | awk 'NF { print $2 }' | paste -sd '|')
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 120 -E "$excluded"
+
+# The installer and the zip; the installer run silently, the installed program's probe mode
+# against nginx and its batch mode against the mail servers, then the uninstaller, after which
+# nothing of the program is left.
+rm -f "$build"/qv3nd-*-win64.*
+(cd "$build" && cpack -G "NSIS;ZIP" > cpack.log)
+unzip -l "$build"/qv3nd-*-win64.zip | grep -q 'qv3nd.exe'
+wine "$(echo "$build"/qv3nd-*-win64.exe)" /S
+folder="$WINEPREFIX/drive_c/Program Files/Corvane qv3nd"
+program="C:\\Program Files\\Corvane qv3nd\\qv3nd.exe"
+test -f "$folder/qv3nd.exe"
+
+result_ok=$'\xa6\x5e\xb6\xc7\xbf\xf9\xbb\x7e: 0\r\r'
+# Servers of the broker's for as long as descriptors 3 and 4 stay open.
+exec 3<>"/dev/tcp/127.0.0.1/$QV3_SERVER_BROKER"
+printf 'nginx\n0\n' >&3
+read -r status http_port nginx_folder <&3
+[ "$status" = OK ]
+echo '<html>qv3</html>' > "$nginx_folder/www/index.html"
+output=$(wine "$program" -case HTTP -host 127.0.0.1 -port "$http_port" 2>&1)
+grep -aqF "$result_ok" <<< "$output" || { echo "installed probe mode: $output" >&2; exit 1; }
+
+exec 4<>"/dev/tcp/127.0.0.1/$QV3_SERVER_BROKER"
+printf 'mail\n0\n' >&4
+read -r status smtp_port pop3_port imap_port _ <&4
+[ "$status" = OK ]
+work=$build/installed-run
+rm -rf "$work" && mkdir -p "$work"
+printf '%s\r\n' "SMTP -host 127.0.0.1 -port $smtp_port" "POP3 -host 127.0.0.1 -port $pop3_port" \
+       "IMAP -host 127.0.0.1 -port $imap_port" > "$work/mail.conf"
+output=$(cd "$work" && QV3ND_PASS='Qv3-pw!x7' wine "$program" -batch -script mail.conf -out run.out \
+         -user tester -domain qv3.test 2>&1)
+[ "$(grep -acF "$result_ok" <<< "$output")" -eq 3 ] || { echo "installed batch mode: $output" >&2; exit 1; }
+exec 3>&- 4>&-
+
+wine "$folder/Uninstall.exe" /S
+# The uninstaller copies itself away and goes on from there.
+for _ in $(seq 100); do [ -e "$folder" ] || break; sleep 0.1; done
+[ ! -e "$folder" ] || { echo "left after the uninstall:" >&2; find "$folder" >&2; exit 1; }
+! find "$WINEPREFIX/drive_c" -iname '*corvane*' | grep . >&2
+! wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvane qv3nd' > /dev/null 2>&1
+echo "Windows installer: installed, run and uninstalled"
