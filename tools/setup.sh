@@ -17,9 +17,10 @@ build_packages=(g++ cmake ninja-build libgtest-dev)
 # the log; on a desktop the X11 and Wayland platforms.
 ui_packages=(qt6-base-dev qt6-svg-dev fonts-dejavu-core fonts-wqy-microhei)
 desktop_packages=(qt6-qpa-plugins qt6-wayland)
-# The servers and console tools the tests run against, all on 127.0.0.1, gsettings with
-# GNOME's proxy schema for the desktop proxy settings, and xdg-utils for the desktop's
-# default browser and mail client.
+# The servers and console tools the tests run against, all on 127.0.0.1 (iproute2's ip and
+# tc also make the shaped links of the throughput tests), gsettings with GNOME's proxy schema
+# for the desktop proxy settings, and xdg-utils for the desktop's default browser and mail
+# client.
 test_packages=(nginx-light postfix dovecot-core dovecot-pop3d dovecot-imapd dovecot-lmtpd
                bind9-dnsutils iputils-ping traceroute iproute2 curl libglib2.0-bin gsettings-desktop-schemas
                xdg-utils
