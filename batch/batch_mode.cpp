@@ -64,9 +64,9 @@ void LeaveOutForeignCommands(CZentrik_App& app) {
 enum class BatchRunEnd { kFinished, kNotFinished, kSignalled, kOutputClosed, kOutputFailed };
 
 // Runs the commands with the log on standard output (unless `logToOutput` is false), until
-// they have ended or a signal or the output's reader stops them; `log` receives the log, and
-// `report` the verdicts and the machine description.
-BatchRunEnd RunCommands(const CZentrik_App& app, bool logToOutput, std::string& log, RunReport& report) {
+// they have ended or a signal or the output's reader stops them; `body` receives the result
+// file's body made of the log, and `report` the verdicts and the machine description.
+BatchRunEnd RunCommands(const CZentrik_App& app, bool logToOutput, ResultBody& body, RunReport& report) {
   std::optional<ProgressLine> progress;
   // Beside a log on the same terminal the line would break into the log's lines.
   if (platform::IsTerminal(StandardStream::kError) && !(logToOutput && platform::IsTerminal(StandardStream::kOutput))) {
@@ -83,7 +83,7 @@ BatchRunEnd RunCommands(const CZentrik_App& app, bool logToOutput, std::string& 
   }
   // Stops the run when it still lives, and in every case leaves no thread or child behind.
   StopTestRunAndWait(*job, kStopWaitMillis);
-  log = page->log();
+  body = page->TakeResultBody();
   report.tests = job->verdicts->verdicts();
   report.machineDescription = job->verdicts->machineDescription();
   if (platform::StopRequestedBySignal()) return BatchRunEnd::kSignalled;
@@ -156,9 +156,9 @@ int RunBatch(const BatchOptions& options, RunReport& report) {
     return kBatchRefused;
   }
   if (platform::StopRequestedBySignal()) return InterruptedBeforeTheRun(report);
-  std::string log;
+  ResultBody body;
   report.start = std::time(nullptr);
-  const BatchRunEnd end = RunCommands(app, !ReportGoesToOutput(options), log, report);
+  const BatchRunEnd end = RunCommands(app, !ReportGoesToOutput(options), body, report);
   report.end = std::time(nullptr);
   report.status = end == BatchRunEnd::kFinished ? "finished" : "interrupted";
   // A reader that has gone wants nothing more, as after `| head`.
@@ -178,7 +178,7 @@ int RunBatch(const BatchOptions& options, RunReport& report) {
       break;
   }
   const std::string outputPath = OutputPath();
-  if (WriteResultFile(outputPath, WithoutCrBeforeLf(log), app.variables) == 0) {
+  if (WriteResultFile(outputPath, body, app.variables) == 0) {
     Say(std::string(StringText(kTextResultNotSaved)) + " '" + outputPath + "'");
     return kBatchFailed;
   }

@@ -12,7 +12,7 @@ BatchRunPage::BatchRunPage(std::optional<ProgressLine> progress, bool logToOutpu
 void BatchRunPage::AppendToLog(std::string_view text) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    log_ += text;
+    body_.AddLog(text);
   }
   if (logToOutput_ && !outputClosed_.load() && !platform::WriteStandard(StandardStream::kOutput, text)) {
     // Set first, so that whoever sees the output closed knows why.
@@ -40,7 +40,7 @@ bool BatchRunPage::outputClosed() const {
 
 bool BatchRunPage::outputFailed() const { return outputFailed_.load(); }
 
-std::string BatchRunPage::log() const {
+ResultBody BatchRunPage::TakeResultBody() {
   std::lock_guard<std::mutex> lock(mutex_);
-  return log_;
+  return std::move(body_);
 }

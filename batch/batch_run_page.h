@@ -1,5 +1,5 @@
 // The test-run page of a batch run: the log goes to standard output as it arrives, and is
-// kept for the result file; the run's end is noted for the batch mode to wait on.
+// kept as the result file's body; the run's end is noted for the batch mode to wait on.
 #pragma once
 
 #include <atomic>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "batch/progress_line.h"
+#include "report/result_file.h"
 #include "runner/run_page.h"
 
 class BatchRunPage final : public RunPage {
@@ -30,8 +31,9 @@ class BatchRunPage final : public RunPage {
   /// Standard output refused the log while its reader was there (a full disk, a device
   /// error), which the user must be told of.
   bool outputFailed() const;
-  /// The whole log so far, as the log window would hold it.
-  std::string log() const;
+  /// The result file's body made of the whole log, once the run has ended; the page keeps
+  /// nothing of it.
+  ResultBody TakeResultBody();
 
  private:
   std::optional<ProgressLine> progress_;  // the run's thread alone uses it
@@ -39,6 +41,6 @@ class BatchRunPage final : public RunPage {
   std::atomic<bool> outputClosed_{false};
   std::atomic<bool> outputFailed_{false};
   mutable std::mutex mutex_;
-  std::string log_;
+  ResultBody body_;
   std::optional<RunEnd> end_;
 };

@@ -20,33 +20,65 @@ std::string HeaderLines(const std::map<std::string, std::string>& variables) {
          "\r\n";                                                     // the empty line that ends the headers
 }
 
-// The log as message body: LF becomes CR LF, and a line that begins with "." is
-// dot-stuffed so that it cannot end the message early at the receiving server.
-std::string BodyLines(std::string_view text) {
-  std::string body;
-  bool lineStart = true;
-  for (const char c : text) {
-    if (lineStart && c == '.') body += '.';
-    if (c == '\n') {
-      body += "\r\n";
-    } else {
-      body += c;
-    }
-    lineStart = c == '\n';
-  }
-  return body;
-}
+// Each block is filled to its size before the next starts: a large log costs its blocks and
+// no reallocation copies.
+constexpr size_t kBlockBytes = 1 << 20;
 
 }  // namespace
 
-int WriteResultFile(const std::string& path, std::string_view text,
-                    const std::map<std::string, std::string>& variables) {
+void ResultBody::Put(char c) {
+  if (blocks_.empty() || blocks_.back().size() == kBlockBytes) {
+    blocks_.emplace_back();
+    blocks_.back().reserve(kBlockBytes);
+  }
+  blocks_.back() += c;
+}
+
+// LF becomes CR LF, and a line that begins with "." is dot-stuffed so that it cannot end the
+// message early at the receiving server.
+void ResultBody::PutText(char c) {
+  if (lineStart_ && c == '.') Put('.');
+  if (c == '\n') Put('\r');
+  Put(c);
+  lineStart_ = c == '\n';
+}
+
+void ResultBody::AddText(std::string_view text) {
+  for (const char c : text) PutText(c);
+}
+
+void ResultBody::AddLog(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (crHeld_ && c != '\n') PutText('\r');
+    crHeld_ = c == '\r';
+    if (!crHeld_) PutText(c);
+  }
+}
+
+void ResultBody::EndLog() {
+  if (crHeld_) PutText('\r');
+  crHeld_ = false;
+}
+
+int WriteResultFile(const std::string& path, ResultBody& body, const std::map<std::string, std::string>& variables) {
+  body.EndLog();
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return 0;
-  const std::string contents = HeaderLines(variables) + BodyLines(text) + "\r\n\r\n.\r\n";
-  file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+  const auto write = [&file](std::string_view bytes) {
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  };
+  write(HeaderLines(variables));
+  for (const std::string& block : body.blocks()) write(block);
+  write("\r\n\r\n.\r\n");
   file.close();  // flushes; a full disk shows here at the latest
   return file ? 1 : 0;
+}
+
+int WriteResultFile(const std::string& path, std::string_view text,
+                    const std::map<std::string, std::string>& variables) {
+  ResultBody body;
+  body.AddText(text);
+  return WriteResultFile(path, body, variables);
 }
 
 std::string WithoutCrBeforeLf(std::string_view log) {

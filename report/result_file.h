@@ -5,6 +5,35 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
+
+/// The result file's body, made as the log arrives: every CR directly followed by an LF left
+/// out (as WithoutCrBeforeLf), then every line end as CR LF and a line that begins with "."
+/// given one more. Kept in blocks, so that it costs about the log's size and never a copy of
+/// it, whatever the log's length.
+class ResultBody {
+ public:
+  /// Takes the next bytes of the log, as the log window holds them.
+  void AddLog(std::string_view bytes);
+  /// Takes text whose line ends are LF already (WithoutCrBeforeLf done).
+  void AddText(std::string_view text);
+  /// Ends the log: a CR held back at its end (an LF might have followed) goes in.
+  void EndLog();
+  /// The body's bytes so far, in order.
+  const std::vector<std::string>& blocks() const { return blocks_; }
+
+ private:
+  void Put(char c);
+  void PutText(char c);
+
+  std::vector<std::string> blocks_;
+  bool crHeld_ = false;
+  bool lineStart_ = true;
+};
+
+/// Writes the result file at `path` with the body that `body` has made of the log (its log
+/// ended here), as WriteResultFile below does.
+int WriteResultFile(const std::string& path, ResultBody& body, const std::map<std::string, std::string>& variables);
 
 /// Writes the result file at `path`, creating it or truncating an existing one: the mail
 /// headers built from `$userid`, `$email` and `$rpt-email` of `variables` (missing ones read

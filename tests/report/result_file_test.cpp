@@ -112,3 +112,37 @@ TEST(WithoutCrBeforeLf, LeavesOutTheCrOfEveryCrLfPair) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bytes of a body made of `log` cut into pieces of `piece` bytes.
+std::string BodyOf(const std::string& log, size_t piece) {
+  ResultBody body;
+  for (size_t at = 0; at < log.size(); at += piece) body.AddLog(std::string_view(log).substr(at, piece));
+  body.EndLog();
+  std::string bytes;
+  for (const std::string& block : body.blocks()) bytes += block;
+  return bytes;
+}
+
+// The body made as the log arrives is the body of the whole log, however it was cut: a CR
+// at a piece's end waits for what follows it, and a line start carries over.
+TEST(ResultBody, MakesTheSameBodyHoweverTheLogArrives) {
+  const std::string log = "a\r\r\nb\r\nc\rd\n.e\r\n..f\r\n\r\r\n.\rg\r";
+  const std::string expected = "a\r\r\nb\r\nc\rd\r\n..e\r\n...f\r\n\r\r\n..\rg\r";
+  for (const size_t piece : {1, 2, 3, 7, 100}) EXPECT_EQ(BodyOf(log, piece), expected) << piece;
+}
+
+TEST(ResultBody, ALogOfManyBlocksIsWrittenWhole) {
+  std::string log;
+  for (int i = 0; log.size() < 3'500'000; ++i) log += (i % 7 == 0 ? ".line " : "line ") + std::to_string(i) + "\r\r\n";
+  TempDir dir;
+  ResultBody body;
+  for (size_t at = 0; at < log.size(); at += 1022) body.AddLog(std::string_view(log).substr(at, 1022));
+  EXPECT_GT(body.blocks().size(), 3u);
+  ASSERT_EQ(WriteResultFile(dir / "big.out", body, kAccount), 1);
+  WriteResultFile(dir / "whole.out", WithoutCrBeforeLf(log), kAccount);
+  EXPECT_EQ(ReadWithoutDate(dir / "big.out"), ReadWithoutDate(dir / "whole.out"));
+}
+
+}  // namespace
