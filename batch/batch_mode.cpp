@@ -141,6 +141,11 @@ int InterruptedBeforeTheRun(RunReport& report) {
 
 // Runs the batch mode and gives its exit status; `report` receives what the run did.
 int RunBatch(const BatchOptions& options, RunReport& report) {
+  // A value too long for the probe is refused before the password is asked for.
+  if (const std::optional<std::string> refusal = CheckOptionLengths(options)) {
+    Say(*refusal);
+    return kBatchRefused;
+  }
   const std::string password = Password();
   if (platform::StopRequestedBySignal()) return InterruptedBeforeTheRun(report);
   CZentrik_App app;

@@ -45,18 +45,28 @@ bool FetchUnlessStopped(CZentrik_App& app, const std::string& address) {
   return fetched;
 }
 
-}  // namespace
-
-std::optional<std::string> PrepareBatchRun(CZentrik_App& app, const BatchOptions& options,
-                                           const std::string& password) {
-  StartSetup(app);
-  app.WriteDefaultScript();
-  SetupFields fields{options.out.value_or(""),
+// The setup page's fields as the options and `password` fill them.
+SetupFields FieldsOf(const BatchOptions& options, const std::string& password) {
+  return SetupFields{options.out.value_or(""),
                      options.script.value_or(""),
                      options.user.value_or(""),
                      options.domain.value_or(""),
                      password,
                      options.fullEmail};
+}
+
+}  // namespace
+
+std::optional<std::string> CheckOptionLengths(const BatchOptions& options) {
+  if (const std::optional<SetupMessage> message = CheckFieldLengths(FieldsOf(options, ""))) return message->text;
+  return std::nullopt;
+}
+
+std::optional<std::string> PrepareBatchRun(CZentrik_App& app, const BatchOptions& options,
+                                           const std::string& password) {
+  StartSetup(app);
+  app.WriteDefaultScript();
+  SetupFields fields = FieldsOf(options, password);
   const ScriptSource source = ChooseScriptSource(app, fields.scriptPath);
   if (source.fetch) {
     const bool fetched = FetchUnlessStopped(app, source.chosen);

@@ -17,8 +17,8 @@
 #include <string>
 #include <thread>
 
-#include "probe/result_codes.h"
 #include "ui-qt/log_view.h"
+#include "wire/result_codes.h"
 
 namespace {
 

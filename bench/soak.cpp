@@ -19,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include "probe/result_codes.h"
 #include "runner/run_controller.h"
 #include "script/zentrik_app.h"
 #include "tests/support/environment.h"
@@ -27,6 +26,7 @@
 #include "tests/support/nginx_server.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
+#include "wire/result_codes.h"
 
 namespace fs = std::filesystem;
 

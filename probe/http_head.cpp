@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "probe/result_codes.h"
+#include "wire/result_codes.h"
 
 bool HeadExchange(SocketProbe& probe, const ProbeOptions& options, char* buffer) {
   const std::string request = std::string("GET ") + options.url + " HTTP/1.0\r\n\r\n";

@@ -2,8 +2,8 @@
 // the reply, captured in the probe's transcript, and the part of that head a probe shows.
 #pragma once
 
-#include "probe/probe_options.h"
 #include "probe/socket_probe.h"
+#include "wire/probe_options.h"
 
 /// Sends "GET url HTTP/1.0" and receives one chunk of the reply, both captured in the
 /// transcript. True when that chunk holds a line beginning with "HTTP/" (letter case

@@ -6,10 +6,10 @@
 #include "platform/clock.h"
 #include "platform/error_codes.h"
 #include "platform/files.h"
-#include "probe/console_text.h"
 #include "probe/http_head.h"
-#include "probe/result_codes.h"
 #include "probe/socket_probe.h"
+#include "wire/console_text.h"
+#include "wire/result_codes.h"
 
 int SocketProbe::HttpDialogue(const ProbeOptions& o) {
   OpenedProbe opened(*this, kHttp, o);

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "probe/result_codes.h"
 #include "probe/socket_probe.h"
+#include "wire/result_codes.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "platform/error_codes.h"
 #include "probe/exchange_text.h"
-#include "probe/result_codes.h"
 #include "probe/socket_probe.h"
+#include "wire/result_codes.h"
 
 namespace {
 

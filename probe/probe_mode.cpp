@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "probe/account_address.h"
-#include "probe/case_table.h"
-#include "probe/console_text.h"
-#include "probe/result_codes.h"
 #include "probe/socket_probe.h"
 #include "texts/string_table.h"
+#include "wire/case_table.h"
+#include "wire/console_text.h"
+#include "wire/probe_command_line.h"
+#include "wire/result_codes.h"
 
 namespace {
 
@@ -20,41 +20,6 @@ constexpr const char* kExampleMailHost = "mail.example.com";
 std::string ProgramName(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Stores `value` in the field that the option word names; false when the word is no option.
-bool StoreOption(const std::string& word, const std::string& value, ProbeOptions& o) {
-  if (word == "-host") {
-    SetTextField(o.host, value);
-  } else if (word == "-port") {
-    o.port = ParseNumber(value);
-  } else if (word == "-email") {
-    SetTextField(o.email, value);
-  } else if (word == "-user") {
-    SetTextField(o.user, value);
-  } else if (word == "-pass") {
-    SetTextField(o.pass, value);
-  } else if (word == "-domain") {
-    SetTextField(o.domain, value);
-  } else if (word == "-url") {
-    SetTextField(o.url, value);
-  } else if (word == "-size") {
-    o.size = ParseNumber(value);
-  } else if (word == "-path") {
-    SetTextField(o.path, value);
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// Stores the option pairs from the fourth word on; a word is looked at only while a value
-// follows it, and a later option replaces an earlier one.
-void ScanOptions(const std::vector<std::string>& words, ProbeOptions& options) {
-  size_t k = 3;
-  while (k + 1 < words.size()) {
-    k += StoreOption(words[k], NarrowArgument(words[k + 1]), options) ? 2 : 1;
-  }
 }
 
 int RunCase(SocketProbe& probe, ProbeKind kind, int wordCount) {
@@ -80,14 +45,6 @@ int RunCase(SocketProbe& probe, ProbeKind kind, int wordCount) {
 }
 
 }  // namespace
-
-std::string NarrowArgument(const std::string& word) { return word; }
-
-void ReadProbeOptions(const std::vector<std::string>& words, int caseIndex, ProbeOptions& options) {
-  ApplyCaseDefaults(caseIndex, options);
-  ScanOptions(words, options);
-  if (options.email[0] == '\0') SetTextField(options.email, AccountAddress(options.user, options.domain));
-}
 
 std::string FormatSpeedLine(const char* label, uint32_t bytes, uint64_t micros) {
   const uint64_t rate = micros == 0 ? 0 : static_cast<uint64_t>(bytes) * 1000000u / micros;
@@ -134,13 +91,12 @@ bool RunProbeCommandLine(const std::vector<std::string>& words) {
     PrintProbeUsage(words.empty() ? "qv3nd" : words[0]);
     return false;
   }
-  if (NarrowArgument(words[1]) != "-case") return false;
-  const int caseIndex = FindCase(NarrowArgument(words[2]).c_str());
-  if (caseIndex < 0) return false;
+  const std::optional<ProbeCommand> command = ReadProbeCommandLine(words);
+  if (!command) return false;
 
   SocketProbe probe(true);
-  ReadProbeOptions(words, caseIndex, probe.options);
-  const int result = RunCase(probe, kCaseTable[caseIndex].kind, static_cast<int>(words.size()));
+  probe.options = command->options;
+  const int result = RunCase(probe, kCaseTable[command->caseIndex].kind, static_cast<int>(words.size()));
   probe.Write(FormatResultBlock(result, probe.bytesSent, probe.sendMicros, probe.bytesReceived, probe.receiveMicros));
   return true;
 }

@@ -6,24 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "probe/probe_options.h"
-
 /// Runs the probe that the command line names (the program path first, then "-case", the
-/// case name and the options). True when a case ran; false otherwise, after the usage text
-/// when there are fewer than four words.
+/// case name and the options, read by ReadProbeCommandLine). True when a case ran; false otherwise, after the usage
+/// text when there are fewer than four words.
 bool RunProbeCommandLine(const std::vector<std::string>& words);
 
 /// The usage text, on standard output, its examples starting the program at `programPath`
 /// by its file name.
 void PrintProbeUsage(const std::string& programPath);
-
-/// A command-line word as 8-bit text. The words arrive as UTF-8 here and stay as they are.
-std::string NarrowArgument(const std::string& word);
-
-/// Fills `options` for case row `caseIndex` from the command line: the case defaults, then
-/// the option pairs from the fourth word on, then `email`, the account's address of `user`
-/// and `domain`, when no "-email" was given.
-void ReadProbeOptions(const std::vector<std::string>& words, int caseIndex, ProbeOptions& options);
 
 /// The result block: the result line with its label and code, and the two speed lines.
 std::string FormatResultBlock(int result, uint32_t bytesSent, uint64_t sendMicros, uint32_t bytesReceived,

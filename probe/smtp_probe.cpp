@@ -6,12 +6,12 @@
 #include <string>
 
 #include "platform/error_codes.h"
-#include "probe/account_address.h"
+#include "wire/account_address.h"
 #include "probe/base64.h"
 #include "probe/mail_date.h"
 #include "probe/message_file.h"
-#include "probe/result_codes.h"
 #include "probe/socket_probe.h"
+#include "wire/result_codes.h"
 
 namespace {
 

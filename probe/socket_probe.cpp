@@ -4,9 +4,9 @@
 
 #include "platform/clock.h"
 #include "platform/error_codes.h"
-#include "probe/console_text.h"
 #include "probe/exchange_text.h"
-#include "probe/result_codes.h"
+#include "wire/console_text.h"
+#include "wire/result_codes.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "platform/socket.h"
-#include "probe/case_table.h"
-#include "probe/probe_options.h"
+#include "wire/case_table.h"
+#include "wire/probe_options.h"
 
 /// How Exchange echoes the text it sends.
 enum class Echo {

@@ -10,10 +10,10 @@
 
 #include "platform/clock.h"
 #include "platform/error_codes.h"
-#include "probe/case_table.h"
 #include "probe/http_head.h"
-#include "probe/result_codes.h"
 #include "probe/socket_probe.h"
+#include "wire/case_table.h"
+#include "wire/result_codes.h"
 
 namespace {
 

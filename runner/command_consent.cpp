@@ -5,11 +5,11 @@
 
 #include "platform/console_tools.h"
 #include "platform/process.h"
-#include "probe/case_table.h"
 #include "runner/command_display.h"
 #include "script/deployment.h"
 #include "script/variables.h"
 #include "script/zentrik_app.h"
+#include "wire/probe_command_line.h"
 
 namespace {
 
@@ -27,21 +27,17 @@ std::vector<std::pair<std::string, std::string>> UploadTargets(const CZentrik_Ap
   return {{"$conntest", app.exeName}, {"$rpt-email", deployment::kReportMailbox}, {"$rpt-smtp", deployment::kMailHost}};
 }
 
-// Whether this program, started with `words`, runs its probe mode, as its start decides: a
-// case name after "-case" and at least one more word. Started otherwise it runs its batch
-// mode or its wizard, which would take a script, options or window-system plugins of the
-// command's choosing.
-bool RunsProbeMode(const std::vector<std::string>& words) {
-  return words.size() >= 4 && words[1] == "-case" && FindCase(words[2].c_str()) >= 0;
-}
-
 }  // namespace
 
 bool CommandNeedsConsent(const std::string& command, const std::string& exeName) {
   const std::vector<std::string> words = platform::SplitCommandLine(command);
   if (IsConsoleTool(words[0])) return false;
-  if (words[0] != exeName || exeName.empty() || !RunsProbeMode(words)) return true;
-  return std::find(words.begin() + 1, words.end(), "-path") != words.end();
+  if (words[0] != exeName || exeName.empty()) return true;
+  // Not in its probe mode, this program runs its batch mode or its wizard, which would take
+  // a script, options or window-system plugins of the command's choosing; in it, "-path"
+  // names a file to read or write.
+  const std::optional<ProbeCommand> probe = ReadProbeCommandLine(words);
+  return !probe || probe->given.test(static_cast<size_t>(ProbeOption::kPath));
 }
 
 std::vector<std::string> CommandsNeedingConsent(const CZentrik_App& app) {

@@ -5,7 +5,7 @@
 
 #include "platform/console_tools.h"
 #include "platform/process.h"
-#include "probe/case_table.h"
+#include "wire/case_table.h"
 
 namespace {
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "jobs/console_pipe.h"
-#include "platform/command_line.h"
 #include "script/zentrik_app.h"
+#include "wire/probe_command_line.h"
 
 namespace {
 
@@ -43,12 +42,11 @@ std::string FetchCommandLine(const std::string& exeName, const std::string& addr
   const std::string host = address.substr(hostStart, hostEnd - hostStart);
   const std::string path = address.substr(slash + 1);
   if (host.empty() || port.empty() || ChangesWords(host) || ChangesWords(port) || ChangesWords(path)) return {};
-  char line[kCommandLineSize];
-  const std::string program = platform::QuoteCommandLineWord(exeName, platform::WordPlace::kProgram);
-  const int length = std::snprintf(line, sizeof line, "%s -case %s -host %s -port %s -url /%s", program.c_str(), "GETF",
-                                   host.c_str(), port.c_str(), path.c_str());
-  // A line cut to fit would fetch some other address into the script file.
-  if (length < 0 || static_cast<size_t>(length) >= sizeof line) return {};
+  // A host or line cut to fit would fetch some other address into the script file.
+  if (!FitsField(ProbeOption::kHost, host)) return {};
+  std::string line = WriteProbeCommandLine(
+      exeName, kGetf, {{ProbeOption::kHost, host}, {ProbeOption::kPort, port}, {ProbeOption::kUrl, "/" + path}});
+  if (line.size() >= kCommandLineSize) return {};
   return line;
 }
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "probe/account_address.h"
 #include "runner/process_texts.h"
 #include "runner/remote_script.h"
 #include "script/variables.h"
@@ -11,6 +10,8 @@
 #include "sysinfo/browser_info.h"
 #include "sysinfo/detected_proxy.h"
 #include "texts/string_table.h"
+#include "wire/account_address.h"
+#include "wire/probe_options.h"
 
 namespace {
 
@@ -44,7 +45,25 @@ std::optional<SetupMessage> Require(const CZentrik_App& app, std::string& field,
   return SetupMessage{StringText(textId), MessageIcon::kInformation, focus};
 }
 
+// A message that refuses a value too long for its field.
+SetupMessage TooLong(TextId textId, SetupField focus) {
+  return SetupMessage{StringText(textId), MessageIcon::kInformation, focus};
+}
+
 }  // namespace
+
+std::optional<SetupMessage> CheckFieldLengths(const SetupFields& fields) {
+  const std::string login = fields.useFullAddress ? AccountAddress(fields.account, fields.domain) : fields.account;
+  if (!FitsField(ProbeOption::kUser, login)) {
+    return TooLong(fields.useFullAddress ? kTextFullAddressTooLong : kTextAccountTooLong, SetupField::kAccount);
+  }
+  if (!FitsField(ProbeOption::kDomain, fields.domain)) return TooLong(kTextDomainTooLong, SetupField::kDomain);
+  if (!FitsField(ProbeOption::kPass, fields.password)) return TooLong(kTextPasswordTooLong, SetupField::kPassword);
+  if (!FitsField(ProbeOption::kPath, fields.outputPath)) {
+    return TooLong(kTextOutputPathTooLong, SetupField::kOutputPath);
+  }
+  return std::nullopt;
+}
 
 std::string FieldText(std::string_view text) {
   size_t end = 0;
@@ -121,6 +140,8 @@ std::optional<SetupMessage> PrepareRun(CZentrik_App& app, const std::string& scr
   if (auto stop = Require(app, fields.account, "$userid", kTextAccountMissing, SetupField::kAccount)) return stop;
   if (auto stop = Require(app, fields.domain, "$domain", kTextAccountMissing, SetupField::kDomain)) return stop;
   if (auto stop = Require(app, fields.password, "$pass", kTextPasswordMissing, SetupField::kPassword)) return stop;
+  fields.outputPath = FieldText(fields.outputPath);
+  if (auto stop = CheckFieldLengths(fields)) return stop;
 
   app.variables["$userid"] = fields.account;
   app.variables["$domain"] = fields.domain;
@@ -132,8 +153,7 @@ std::optional<SetupMessage> PrepareRun(CZentrik_App& app, const std::string& scr
 
   if (!app.ExpandCommands()) return SetupMessage{StringText(kTextNoCommands), MessageIcon::kError, SetupField::kNone};
 
-  const std::string outputPath = FieldText(fields.outputPath);
-  SetOutputPath(outputPath.empty() ? app.resultPath : outputPath);
+  SetOutputPath(fields.outputPath.empty() ? app.resultPath : fields.outputPath);
   if (!Defined(app, "$rpt-smtp")) app.variables["$rpt-smtp"] = app.variables["$domain"];
   return std::nullopt;
 }

@@ -33,7 +33,7 @@ struct SetupFields {
 };
 
 /// The field a message sends the focus to.
-enum class SetupField { kNone, kAccount, kDomain, kPassword };
+enum class SetupField { kNone, kAccount, kDomain, kPassword, kOutputPath };
 
 /// The icon of a message box.
 enum class MessageIcon { kNone, kInformation, kError };
@@ -44,6 +44,13 @@ struct SetupMessage {
   MessageIcon icon = MessageIcon::kNone;
   SetupField focus = SetupField::kNone;
 };
+
+/// The message for the first of the fields' values that the probe child's options cannot
+/// hold whole, in the order account (the complete address, AccountAddress, when the box is
+/// ticked), domain, password, output path (when one is given), with the focus in that field;
+/// none when every value fits. A child would otherwise cut the value silently, and a cut
+/// password fails to log in with no word why.
+std::optional<SetupMessage> CheckFieldLengths(const SetupFields& fields);
 
 /// The start of a setup: OutputPath is the default result path, ChosenScriptPath the
 /// default script path, and the detected proxy is forgotten.
@@ -87,7 +94,8 @@ bool FetchScript(CZentrik_App& app, const std::string& address, const FetchChild
 /// from "$userid", "$domain" and "$pass", or stop at the first one still empty (text 112 or
 /// 113, the focus to that field); store the account in the variables ("$email" from
 /// account@domain unless the script gives one, "$userid" the full address when the box is
-/// ticked); expand the commands (text 114 when there are none); set OutputPath from the
+/// ticked); refuse a value too long for the child (CheckFieldLengths); expand the commands
+/// (text 114 when there are none); set OutputPath from the
 /// output path field or the default; give "$rpt-smtp" the domain unless the script defines
 /// it. Every field is used up to its first 511 characters. Nothing when the run is ready,
 /// else the message of the step that failed; the fields keep what was filled in.

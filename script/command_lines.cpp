@@ -1,5 +1,5 @@
-// Script commands as child command lines: the translation of a command word and the
-// expansion of variable names.
+#include "script/command_lines.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -8,14 +8,11 @@
 
 #include "platform/command_line.h"
 #include "platform/console_tools.h"
-#include "script/zentrik_app.h"
+#include "wire/probe_command_line.h"
 
-namespace {
-
-// The prefix of a command of kind `code`: a console tool, or the program's probe mode.
 std::string CommandPrefix(ProbeKind code) {
   const platform::ConsoleTools& tools = platform::SystemConsoleTools();
-  const std::string probeMode = std::string("$conntest -case ") + CaseName(code);
+  const ProbeArgument user{ProbeOption::kUser, "$userid"}, pass{ProbeOption::kPass, "$pass"};
   switch (code) {
     case kDns:
       return tools.lookup;
@@ -24,14 +21,16 @@ std::string CommandPrefix(ProbeKind code) {
     case kTrcr:
       return tools.trace;
     case kSmtp:
-      return probeMode + " -user $userid -pass $pass -domain $domain";
+      return WriteProbeCommandLine("$conntest", code, {user, pass, {ProbeOption::kDomain, "$domain"}});
     case kPop3:
     case kImap:
-      return probeMode + " -user $userid -pass $pass";
+      return WriteProbeCommandLine("$conntest", code, {user, pass});
     default:  // HTTP, TRTS, TRTR and GETF take the script line's options alone
-      return probeMode;
+      return WriteProbeCommandLine("$conntest", code, {});
   }
 }
+
+namespace {
 
 // The values the user types: inserted as they stand, never searched for names again.
 bool IsTypedValue(const std::string& name) {
@@ -89,6 +88,8 @@ class Expansion {
   std::vector<platform::WordSpan> typed_;
 };
 
+}  // namespace
+
 std::string ExpandCommand(std::string command, const std::map<std::string, std::string>& variables) {
   Expansion expansion(std::move(command));
   for (const auto& [name, value] : variables) {
@@ -97,16 +98,4 @@ std::string ExpandCommand(std::string command, const std::map<std::string, std::
     }
   }
   return expansion.text();
-}
-
-}  // namespace
-
-std::string CZentrik_App::TranslateCommand(ProbeKind code, std::string_view argument) {
-  return CommandPrefix(code) + " " + std::string(argument);
-}
-
-bool CZentrik_App::ExpandCommands() {
-  if (commands.empty()) return false;
-  for (std::string& command : commands) command = ExpandCommand(command, variables);
-  return true;
 }

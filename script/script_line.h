@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "probe/case_table.h"
+#include "wire/case_table.h"
 
 struct ScriptLine {
   enum class Kind {

@@ -5,10 +5,11 @@
 
 #include "platform/console_tools.h"
 #include "platform/files.h"
-#include "probe/console_text.h"
+#include "script/command_lines.h"
 #include "script/deployment.h"
 #include "script/resources.h"
 #include "script/script_line.h"
+#include "wire/console_text.h"
 
 CZentrik_App::CZentrik_App() : CZentrik_App(platform::ExecutablePath(), platform::CurrentDirectory()) {}
 
@@ -61,4 +62,14 @@ bool CZentrik_App::LoadScript(std::string path, bool withCommands) {
 void CZentrik_App::AddProxyCommands(const std::string& proxyHost) {
   if (proxyHost.empty()) return;
   for (const ProbeKind tool : {kDns, kPing, kTrcr}) commands.push_back(TranslateCommand(tool, proxyHost));
+}
+
+std::string CZentrik_App::TranslateCommand(ProbeKind code, std::string_view argument) {
+  return CommandPrefix(code) + " " + std::string(argument);
+}
+
+bool CZentrik_App::ExpandCommands() {
+  if (commands.empty()) return false;
+  for (std::string& command : commands) command = ExpandCommand(command, variables);
+  return true;
 }

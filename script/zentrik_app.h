@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "probe/case_table.h"
+#include "wire/case_table.h"
 
 class CZentrik_App {
  public:

@@ -8,6 +8,7 @@ struct StringEntry {
 };
 
 // Message-box, status-line and caption texts; 140 and 141 head the probe's speed lines.
+// The limits named from 142 on are the probe options' field limits (wire/probe_options.h).
 constexpr StringEntry kStrings[] = {
     {kTextProgramTitle, "Connection capability and speed test for Corvane"},
     {kTextSocketsNotStarted, "Failed to initialize Windows sockets."},
@@ -49,6 +50,11 @@ constexpr StringEntry kStrings[] = {
     {kTextThankYou, "Thank you!"},
     {kTextUploadSpeed, "Upload Speed."},
     {kTextReceiveSpeed, "Receive Speed."},
+    {kTextAccountTooLong, "Account for testing is too long, please enter at most 63 characters!"},
+    {kTextFullAddressTooLong, "Complete email address for testing is too long, it may have at most 63 characters!"},
+    {kTextDomainTooLong, "Mail domain for testing is too long, please enter at most 127 characters!"},
+    {kTextPasswordTooLong, "Password for testing is too long, please enter at most 63 characters!"},
+    {kTextOutputPathTooLong, "Output path is too long, please choose a shorter one!"},
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 // log markers) by its id.
 #pragma once
 
-/// The ids of the table's texts; the numbers are the table's own (102 to 141).
+/// The ids of the table's texts; the numbers are the table's own (102 to 141, and from 142
+/// the texts that refuse a value too long for the probe's field).
 enum TextId : int {
   kTextProgramTitle = 102,
   kTextSocketsNotStarted = 103,
@@ -44,6 +45,11 @@ enum TextId : int {
   kTextThankYou = 139,
   kTextUploadSpeed = 140,
   kTextReceiveSpeed = 141,
+  kTextAccountTooLong = 142,
+  kTextFullAddressTooLong = 143,
+  kTextDomainTooLong = 144,
+  kTextPasswordTooLong = 145,
+  kTextOutputPathTooLong = 146,
 };
 
 /// The text of string `id`; an empty text for an id the table does not hold.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "probe/result_codes.h"
+#include "wire/result_codes.h"
 
 namespace {
 

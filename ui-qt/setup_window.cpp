@@ -233,6 +233,8 @@ QLineEdit* SetupWindow::FieldOf(SetupField field) const {
       return domain_;
     case SetupField::kPassword:
       return password_;
+    case SetupField::kOutputPath:
+      return outputPath_;
     case SetupField::kNone:
       break;
   }

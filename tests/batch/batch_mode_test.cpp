@@ -13,7 +13,6 @@
 
 #include "batch/batch_options.h"
 #include "platform/clock.h"
-#include "probe/result_codes.h"
 #include "report/result_file.h"
 #include "tests/batch/running_program.h"
 #include "tests/support/environment.h"
@@ -22,6 +21,7 @@
 #include "tests/support/scripted_server.h"
 #include "tests/support/temp_dir.h"
 #include "texts/string_table.h"
+#include "wire/result_codes.h"
 
 namespace {
 
@@ -217,6 +217,17 @@ TEST_F(BatchMode, RefusesARunThatCannotBePreparedAndRunsNothing) {
        std::string(StringText(kTextAccountMissing)) + "\n"},
       {"no password", "$userid joe\n$domain d.test\n" + ran, {}, std::string(StringText(kTextPasswordMissing)) + "\n"},
       {"no commands", "$userid joe\n$domain d.test\n$pass pw\n", {}, std::string(StringText(kTextNoCommands)) + "\n"},
+      // A value too long for the probe's field, refused before the password is asked for.
+      {"account too long", "", {"-user", std::string(64, 'a')}, std::string(StringText(kTextAccountTooLong)) + "\n"},
+      {"address too long",
+       "",
+       {"-user", std::string(60, 'a'), "-domain", "d.test", "-full-email"},
+       std::string(StringText(kTextFullAddressTooLong)) + "\n"},
+      {"domain too long", "", {"-domain", std::string(128, 'd')}, std::string(StringText(kTextDomainTooLong)) + "\n"},
+      {"password too long",
+       "$userid joe\n$domain d.test\n$pass " + std::string(64, 'p') + "\n" + ran,
+       {},
+       std::string(StringText(kTextPasswordTooLong)) + "\n"},
       {"unknown word", "", {"-pass", "pw"}, BatchUsage()},
       {"option without its value", "", {"-out"}, BatchUsage()},
   };

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "probe/result_codes.h"
 #include "tests/batch/running_program.h"
 #include "tests/support/nginx_server.h"
 #include "tests/support/temp_dir.h"
+#include "wire/result_codes.h"
 
 namespace {
 

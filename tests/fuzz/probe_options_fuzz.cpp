@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "probe/case_table.h"
-#include "probe/probe_mode.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "wire/case_table.h"
+#include "wire/probe_command_line.h"
 
 namespace {
 
@@ -41,10 +42,11 @@ void CheckTextOption(const std::vector<std::string>& words, std::string_view nam
 }
 
 void CheckOptions(const std::vector<std::string>& words) {
-  const int caseIndex = FindCase(words[2].c_str());
-  if (caseIndex < 0) return;
-  ProbeOptions options;
-  ReadProbeOptions(words, caseIndex, options);
+  const std::optional<ProbeCommand> command = ReadProbeCommandLine(words);
+  Require(command.has_value() == (words.size() >= 4 && FindCase(words[2].c_str()) >= 0),
+          "the probe mode reads a case name and at least one more word");
+  if (!command) return;
+  const ProbeOptions& options = command->options;
   CheckTextOption(words, "-host", options.host);
   CheckTextOption(words, "-user", options.user);
   CheckTextOption(words, "-pass", options.pass);

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "probe/result_codes.h"
 #include "report/result_line_scanner.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "wire/result_codes.h"
 
 namespace {
 

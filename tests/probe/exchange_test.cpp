@@ -7,7 +7,7 @@
 
 #include "platform/error_codes.h"
 #include "probe/exchange_text.h"
-#include "probe/result_codes.h"
+#include "wire/result_codes.h"
 #include "probe/socket_probe.h"
 #include "tests/support/scripted_server.h"
 

@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "platform/error_codes.h"
-#include "probe/result_codes.h"
 #include "probe/socket_probe.h"
 #include "tests/support/nginx_server.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scripted_server.h"
 #include "tests/support/temp_dir.h"
+#include "wire/result_codes.h"
 
 namespace {
 

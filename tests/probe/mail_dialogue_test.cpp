@@ -5,11 +5,11 @@
 #include <regex>
 #include <string>
 
-#include "probe/result_codes.h"
 #include "probe/socket_probe.h"
 #include "tests/support/mail_servers.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
+#include "wire/result_codes.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "probe/result_codes.h"
 #include "tests/probe/mail_probe_fixture.h"
 #include "tests/support/scripted_server.h"
+#include "wire/result_codes.h"
 
 namespace {
 

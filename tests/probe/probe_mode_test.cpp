@@ -6,96 +6,15 @@
 #include <iterator>
 #include <sstream>
 
-#include "probe/case_table.h"
-#include "probe/result_codes.h"
 #include "tests/support/environment.h"
 #include "tests/support/run_program.h"
+#include "wire/case_table.h"
+#include "wire/probe_command_line.h"
+#include "wire/result_codes.h"
 
 namespace {
 
-TEST(FindCase, MatchesTheNameOverItsMatchLength) {
-  const struct {
-    const char* word;
-    int index;
-  } cases[] = {
-      {"DNS", 0},  {"DNS1", 0},  {"SMTP", 1}, {"SMTPX", 1}, {"SMTPS", 1}, {"GETF", 9},
-      {"TRTR", 8}, {"smtp", -1}, {"SMT", -1}, {"ZZZ", -1},  {"", -1},     {"TCRT", -1},
-  };
-  for (const auto& c : cases) EXPECT_EQ(FindCase(c.word), c.index) << c.word;
-}
-
-ProbeOptions Read(const std::vector<std::string>& words) {
-  ProbeOptions options;
-  ReadProbeOptions(words, FindCase(words[2].c_str()), options);
-  return options;
-}
-
-TEST(ReadProbeOptions, ScansPairsAndSkipsOtherWordsOneByOne) {
-  ProbeOptions o = Read({"qv3nd", "-case", "HTTP", "-x", "v", "-host", "h"});
-  EXPECT_STREQ(o.host, "h");
-  EXPECT_EQ(o.port, 80);
-  EXPECT_STREQ(o.url, "/");
-
-  o = Read({"qv3nd", "-case", "HTTP", "-user", "-host", "-host", "h"});
-  EXPECT_STREQ(o.user, "-host");
-  EXPECT_STREQ(o.host, "h");
-
-  o = Read({"qv3nd", "-case", "HTTP", "-host", "a", "-host", "b", "-port"});
-  EXPECT_STREQ(o.host, "b");
-  EXPECT_EQ(o.port, 80);  // an option word in the last position is ignored
-}
-
-TEST(ReadProbeOptions, BuildsTheAddressWhenNoEmailIsGiven) {
-  EXPECT_STREQ(Read({"qv3nd", "-case", "SMTP", "-user", "joe", "-domain", "d.example"}).email, "joe@d.example");
-  EXPECT_STREQ(Read({"qv3nd", "-case", "SMTP", "-host", "h"}).email, "@");
-  // A login that is a whole address already is the address.
-  EXPECT_STREQ(Read({"qv3nd", "-case", "SMTP", "-user", "joe@d.example", "-domain", "d.example"}).email,
-               "joe@d.example");
-  EXPECT_STREQ(Read({"qv3nd", "-case", "SMTP", "-user", "joe", "-email", "x@y"}).email, "x@y");
-}
-
-TEST(ReadProbeOptions, AppliesTheCaseDefaults) {
-  ProbeOptions o = Read({"qv3nd", "-case", "TRTS", "-host", "h"});
-  EXPECT_EQ(o.port, 80);
-  EXPECT_STREQ(o.url, "/cgi-bin/qv3nd/upload");
-  EXPECT_EQ(o.size, 102400);
-  o = Read({"qv3nd", "-case", "TRTR", "-host", "h"});
-  EXPECT_STREQ(o.url, "/qv3nd/download");
-  EXPECT_EQ(o.size, 512000);
-  o = Read({"qv3nd", "-case", "GETF", "-host", "h"});
-  EXPECT_STREQ(o.url, "/qv3nd/qv3diag_net.conf");
-  EXPECT_EQ(o.path, DefaultScriptPath());
-  EXPECT_EQ(Read({"qv3nd", "-case", "POP3", "-host", "h"}).port, 110);
-  EXPECT_EQ(Read({"qv3nd", "-case", "IMAP", "-host", "h"}).port, 143);
-  EXPECT_EQ(Read({"qv3nd", "-case", "SMTP", "-host", "h", "-port", "2525"}).port, 2525);
-}
-
-TEST(ReadProbeOptions, ReadsNumbersAndCutsLongTexts) {
-  const struct {
-    const char* text;
-    int32_t value;
-  } numbers[] = {
-      {"abc", 0},
-      {"  -12x", -12},
-      {"+7", 7},
-      {"", 0},
-      {" \t-", 0},
-      {"0000000000000000000000042", 42},
-      {"2147483647", INT32_MAX},
-      {"2147483648", INT32_MAX},
-      {"4294967297", INT32_MAX},  // would wrap to 1
-      {"99999999999999999999999", INT32_MAX},
-      {"-2147483648", INT32_MIN},
-      {"-2147483649", INT32_MIN},
-      {"-99999999999999999999999", INT32_MIN},
-  };
-  for (const auto& n : numbers) {
-    EXPECT_EQ(Read({"qv3nd", "-case", "HTTP", "-port", n.text}).port, n.value) << n.text;
-    EXPECT_EQ(Read({"qv3nd", "-case", "TRTR", "-size", n.text}).size, n.value) << n.text;
-  }
-  const std::string longPass(100, 'p');
-  EXPECT_EQ(std::string(Read({"qv3nd", "-case", "POP3", "-pass", longPass}).pass), std::string(63, 'p'));
-}
+ProbeOptions Read(const std::vector<std::string>& words) { return ReadProbeCommandLine(words).value().options; }
 
 TEST(FormatSpeedLine, ComputesTheRateInWholeBytesPerSecond) {
   const struct {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/socket.h"
-#include "probe/result_codes.h"
+#include "wire/result_codes.h"
 #include "probe/socket_probe.h"
 #include "tests/support/nginx_server.h"
 #include "tests/support/true_rate.h"

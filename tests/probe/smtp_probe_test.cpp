@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "probe/result_codes.h"
 #include "tests/probe/mail_probe_fixture.h"
 #include "tests/support/scripted_server.h"
 #include "tests/support/time_zone.h"
+#include "wire/result_codes.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "platform/clock.h"
 #include "platform/error_codes.h"
-#include "probe/result_codes.h"
 #include "probe/socket_probe.h"
 #include "tests/support/nginx_server.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scripted_server.h"
+#include "wire/result_codes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "probe/result_codes.h"
+#include "wire/result_codes.h"
 
 namespace {
 

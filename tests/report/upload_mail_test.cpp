@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "probe/result_codes.h"
 #include "report/result_file.h"
 #include "report/upload_job.h"
 #include "tests/report/fake_upload_page.h"
@@ -16,6 +15,7 @@
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "texts/string_table.h"
+#include "wire/result_codes.h"
 
 namespace {
 

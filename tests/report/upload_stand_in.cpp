@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "probe/result_codes.h"
+#include "wire/result_codes.h"
 
 namespace {
 

@@ -29,6 +29,9 @@ TEST(CommandNeedsConsent, AnythingButThisProgramAndTheConsoleToolsOrAFileOption)
       {"\"qv3nd\" -case HTTP -host h", false},
       {"qv3nd -case GETF -host h -url /x -path /home/user/.profile", true},
       {"qv3nd -case SMTP -host h -path /etc/passwd", true},
+      // The probe mode reads no path from a "-path" that is a value or lacks one.
+      {"qv3nd -case SMTP -user -path -host h", false},
+      {"qv3nd -case SMTP -host h -path", false},
       {"ip address show", true},
       {"rm -rf /home/user", true},
       {"/usr/bin/ping host", true},

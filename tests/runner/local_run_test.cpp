@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "probe/result_codes.h"
 #include "runner/machine_description.h"
 #include "runner/run_controller.h"
 #include "script/zentrik_app.h"
@@ -14,6 +13,7 @@
 #include "tests/support/mail_servers.h"
 #include "tests/support/nginx_server.h"
 #include "tests/support/temp_dir.h"
+#include "wire/result_codes.h"
 
 namespace {
 

@@ -21,7 +21,7 @@ TEST(FetchCommandLine, TakesHostPortAndPathFromTheAddress) {
   const std::string tooLong = "http://host/" + std::string(500, 'p');
   const struct {
     std::string address;
-    const char* line;
+    std::string line;
   } cases[] = {
       {"http://host:8080/dir/qv3diag.conf", "qv3nd -case GETF -host host -port 8080 -url /dir/qv3diag.conf"},
       {"http://host/qv3nd/qv3diag_net.conf", "qv3nd -case GETF -host host -port 80 -url /qv3nd/qv3diag_net.conf"},
@@ -34,6 +34,10 @@ TEST(FetchCommandLine, TakesHostPortAndPathFromTheAddress) {
       {"see http://host/x", "qv3nd -case GETF -host host -port 80 -url /x"},
       {"/home/user/qv3diag.conf", ""},
       {tooLong, ""},
+      // A host longer than the child's field would be cut to some other host.
+      {"http://" + std::string(127, 'h') + "/x",
+       "qv3nd -case GETF -host " + std::string(127, 'h') + " -port 80 -url /x"},
+      {"http://" + std::string(128, 'h') + "/x", ""},
       // Nothing of the address may become a word of its own.
       {"http://host/x -path /tmp/elsewhere", ""},
       {"http://host/x\t-path", ""},

@@ -14,6 +14,7 @@
 #include "tests/support/nginx_server.h"
 #include "tests/support/temp_dir.h"
 #include "texts/string_table.h"
+#include "wire/probe_options.h"
 
 namespace {
 
@@ -138,6 +139,71 @@ TEST_F(RunPreparation, AConfiguredProxyAddsItsHostsLookupPingAndTraceAtTheEnd) {
   }
 }
 
+TEST_F(RunPreparation, AValueTooLongForTheProbesFieldIsRefusedWithItsMessageAndFocus) {
+  const std::string commands = "RUN echo x\n";
+  std::string accents;
+  for (int i = 0; i < 16; ++i) accents += "\xC3\xA9";
+  const struct {
+    std::string script;
+    SetupFields fields;
+    std::optional<TextId> refusal;  // none: the run is prepared
+    SetupField focus;
+  } cases[] = {
+      {commands, {"", "", std::string(63, 'a'), "d", std::string(63, 'p'), false}, std::nullopt, SetupField::kNone},
+      {commands, {"", "", std::string(64, 'a'), "d", "p", false}, kTextAccountTooLong, SetupField::kAccount},
+      // The complete address is the login: account, "@" and domain together.
+      {commands, {"", "", std::string(50, 'a'), std::string(12, 'd'), "p", true}, std::nullopt, SetupField::kNone},
+      {commands,
+       {"", "", std::string(50, 'a'), std::string(13, 'd'), "p", true},
+       kTextFullAddressTooLong,
+       SetupField::kAccount},
+      // An account typed as a whole address is the login as it stands.
+      {commands,
+       {"", "", std::string(50, 'a') + "@" + std::string(12, 'd'), std::string(100, 'd'), "p", true},
+       std::nullopt,
+       SetupField::kNone},
+      {commands, {"", "", "a", std::string(128, 'd'), "p", false}, kTextDomainTooLong, SetupField::kDomain},
+      {commands, {"", "", "a", "d", std::string(64, 'p'), false}, kTextPasswordTooLong, SetupField::kPassword},
+      // A password from the script is refused as a typed one.
+      {"$pass " + std::string(64, 'p') + "\n" + commands,
+       {"", "", "a", "d", "", false},
+       kTextPasswordTooLong,
+       SetupField::kPassword},
+      // The field holds bytes: each "é" takes two.
+      {commands, {"", "", "a", "d", std::string(31, 'p') + accents, false}, std::nullopt, SetupField::kNone},
+      {commands,
+       {"", "", "a", "d", std::string(32, 'p') + accents, false},
+       kTextPasswordTooLong,
+       SetupField::kPassword},
+  };
+  for (const auto& c : cases) {
+    SetupFields fields = c.fields;
+    const std::optional<SetupMessage> message = PrepareRun(app, Script(c.script), fields);
+    if (!c.refusal) {
+      EXPECT_FALSE(message) << message->text;
+      continue;
+    }
+    ASSERT_TRUE(message) << c.fields.account << " " << c.fields.domain;
+    EXPECT_EQ(message->text, StringText(*c.refusal));
+    EXPECT_EQ(message->icon, MessageIcon::kInformation);
+    EXPECT_EQ(message->focus, c.focus);
+  }
+  // The texts name the limits the fields have.
+  EXPECT_NE(std::string(StringText(kTextAccountTooLong)).find(std::to_string(kUserLimit)), std::string::npos);
+  EXPECT_NE(std::string(StringText(kTextFullAddressTooLong)).find(std::to_string(kUserLimit)), std::string::npos);
+  EXPECT_NE(std::string(StringText(kTextDomainTooLong)).find(std::to_string(kDomainLimit)), std::string::npos);
+  EXPECT_NE(std::string(StringText(kTextPasswordTooLong)).find(std::to_string(kPassLimit)), std::string::npos);
+}
+
+TEST(CheckFieldLengths, RefusesAnOutputPathLongerThanTheChildsPathField) {
+  const std::string path(kPathLimit, 'o');
+  EXPECT_FALSE(CheckFieldLengths({path, "", "a", "d", "p", false}));
+  const std::optional<SetupMessage> message = CheckFieldLengths({path + "o", "", "a", "d", "p", false});
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->text, StringText(kTextOutputPathTooLong));
+  EXPECT_EQ(message->focus, SetupField::kOutputPath);
+}
+
 TEST_F(RunPreparation, AnUnreadableScriptIsNamedByTheChosenPath) {
   SetupFields fields{"", "", "a", "d", "p", false};
   const ScriptSource source = ChooseScriptSource(app, dir / "missing.conf");
@@ -239,11 +305,10 @@ TEST_F(RunPreparation, TheOutputPathIsTheFieldOrTheDefault) {
 }
 
 TEST_F(RunPreparation, OnlyTheFirst511CharactersOfAFieldAreUsed) {
-  const std::string longAccount = std::string(511, 'a') + "tail";
-  SetupFields fields{"", "", longAccount, "d", "p", false};
-  ASSERT_FALSE(PrepareRun(app, Script("RUN echo $userid\n"), fields));
-  EXPECT_EQ(app.variables["$userid"], std::string(511, 'a'));
-  EXPECT_EQ(app.commands.front(), "echo " + std::string(511, 'a'));
+  const std::string longPath = dir / (std::string(511, 'a') + "tail");
+  SetupFields fields{longPath, "", "a", "d", "p", false};
+  ASSERT_FALSE(PrepareRun(app, Script("RUN echo x\n"), fields));
+  EXPECT_EQ(OutputPath(), longPath.substr(0, 511));
 
   // Characters, not bytes: "é" is two bytes; a stray byte counts as one character.
   EXPECT_EQ(FieldText(std::string(600, 'x')).size(), 511u);

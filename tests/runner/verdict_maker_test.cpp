@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "probe/result_codes.h"
+#include "wire/result_codes.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 
 #include "platform/command_line.h"
 #include "platform/process.h"
-#include "probe/result_codes.h"
 #include "runner/command_display.h"
 #include "runner/run_controller.h"
 #include "script/zentrik_app.h"
@@ -19,6 +18,7 @@
 #include "tests/support/environment.h"
 #include "tests/support/mail_servers.h"
 #include "tests/support/temp_dir.h"
+#include "wire/result_codes.h"
 
 namespace {
 

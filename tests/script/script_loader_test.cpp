@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "probe/case_table.h"
 #include "script/deployment.h"
 #include "script/zentrik_app.h"
 #include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
+#include "wire/case_table.h"
 
 namespace {
 

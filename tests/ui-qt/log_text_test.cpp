@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "probe/result_codes.h"
 #include "tests/ui-qt/qstring_print.h"
+#include "wire/result_codes.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QTextCursor>
 #include <string>
 
-#include "probe/result_codes.h"
 #include "tests/ui-qt/qstring_print.h"
 #include "tests/ui-qt/support/modal_driver.h"
+#include "wire/result_codes.h"
 
 namespace {
 

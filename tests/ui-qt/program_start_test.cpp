@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "probe/result_codes.h"
 #include "tests/support/environment.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
+#include "wire/result_codes.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "probe/result_codes.h"
 #include "report/result_file.h"
 #include "runner/process_texts.h"
 #include "runner/run_page.h"
@@ -27,6 +26,7 @@
 #include "ui-qt/page_loop.h"
 #include "ui-qt/prompt_window.h"
 #include "ui-qt/wizard_app.h"
+#include "wire/result_codes.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "ui-qt/page_loop.h"
 #include "ui-qt/setup_window.h"
 #include "ui-qt/wizard_app.h"
+#include "wire/probe_options.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ TEST_F(SetupPage, AReadyScriptFillsTheAccountAndSaysSo) {
 }
 
 TEST_F(SetupPage, AFailingStepShowsItsMessageAndTheFocusAndThePageStays) {
+  const std::string longValue(kUserLimit + 1, 'x');  // one more than the child's field holds
   const struct {
     const char* script;
     const char* account;
@@ -110,6 +112,9 @@ TEST_F(SetupPage, AFailingStepShowsItsMessageAndTheFocusAndThePageStays) {
       {"RUN x\r\n", "", "d", "p", "", StringText(kTextAccountMissing), QMessageBox::Information, "1000"},
       {"RUN x\r\n", "a", "", "p", "", StringText(kTextAccountMissing), QMessageBox::Information, "1002"},
       {"RUN x\r\n", "a", "d", "", "", StringText(kTextPasswordMissing), QMessageBox::Information, "1003"},
+      {"RUN x\r\n", longValue.c_str(), "d", "p", "", StringText(kTextAccountTooLong), QMessageBox::Information, "1000"},
+      {"RUN x\r\n", "a", "d", longValue.c_str(), "", StringText(kTextPasswordTooLong), QMessageBox::Information,
+       "1003"},
       {"$pass\r\n", "a", "d", "p", "", StringText(kTextNoCommands), QMessageBox::Critical, nullptr},
       {"RUN x\r\n", "a", "d", "p", "/nonexistent/s.conf",
        std::string(StringText(kTextScriptUnreadable)) + " '/nonexistent/s.conf'", QMessageBox::Critical, nullptr},
@@ -153,13 +158,12 @@ TEST_F(SetupPage, AStoppedRunKeepsEveryCharacterTyped) {
 TEST_F(SetupPage, RunTestStoresTheAccountAndGoesOn) {
   WriteFileBytes(app.scriptPath, "$userid\r\n$domain\r\n$pass\r\nRUN echo $userid $email\r\n");
   const auto window = Open();
-  const std::string longAccount(600, 'a');
-  Fill(*window, longAccount.c_str(), "d.example", "pw");
+  Fill(*window, "joe", "d.example", "pw");
   FullAddressBox(*window)->setChecked(true);
   Field(*window, "1001")->setText(QString::fromStdString(dir / "result.out"));
   Button(*window, "1")->click();
   EXPECT_EQ(window->result(), QDialog::Accepted);
-  const std::string account(511, 'a');
+  const std::string account = "joe";
   EXPECT_EQ(app.variables["$userid"], account + "@d.example");
   EXPECT_EQ(app.variables["$email"], account + "@d.example");
   EXPECT_EQ(app.variables["$rpt-smtp"], "d.example");

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "probe/result_codes.h"
 #include "report/upload_text.h"
 #include "runner/process_texts.h"
 #include "script/zentrik_app.h"
@@ -22,6 +21,7 @@
 #include "ui-qt/log_view.h"
 #include "ui-qt/upload_window.h"
 #include "ui-qt/wizard_app.h"
+#include "wire/result_codes.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "probe/result_codes.h"
 #include "report/result_file.h"
 #include "runner/process_texts.h"
 #include "runner/run_page.h"
@@ -31,6 +30,7 @@
 #include "ui-qt/setup_page.h"
 #include "ui-qt/upload_page.h"
 #include "ui-qt/wizard_app.h"
+#include "wire/result_codes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "probe/case_table.h"
+#include "wire/case_table.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "probe/account_address.h"
+#include "wire/account_address.h"
 
 std::string AccountAddress(std::string_view login, std::string_view domain) {
   if (login.find('@') != std::string_view::npos) return std::string(login);

@@ -1,4 +1,4 @@
-#include "probe/console_text.h"
+#include "wire/console_text.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "probe/probe_options.h"
+#include "wire/probe_options.h"
 
 enum ProbeKind : int32_t {
   kDns = 0,
