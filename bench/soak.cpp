@@ -236,7 +236,6 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is known, also into a file
   const int inARow = argc > 1 ? std::atoi(argv[1]) : 200;
   const int sideBySide = argc > 2 ? std::atoi(argv[2]) : 20;
-  ScopedProxy noProxy{std::nullopt};  // a configured proxy would add commands aimed elsewhere
   MailServers mail;
   NginxServer web;
   if (!mail.started() || !web.started()) {

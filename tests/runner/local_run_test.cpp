@@ -9,7 +9,6 @@
 #include "runner/run_controller.h"
 #include "script/zentrik_app.h"
 #include "tests/runner/recording_page.h"
-#include "tests/support/environment.h"
 #include "tests/support/mail_servers.h"
 #include "tests/support/nginx_server.h"
 #include "tests/support/temp_dir.h"
@@ -46,7 +45,6 @@ class LocalRun : public ::testing::Test {
            web_port + " -size 307200\n";
   }
 
-  ScopedProxy noProxy{std::nullopt};  // a configured proxy would add commands aimed elsewhere
   MailServers mail;
   NginxServer web{"    location = /cgi-bin/qv3nd/upload { client_max_body_size 0; return 200 \"stored\\n\"; }\n"};
   TempDir dir;

@@ -15,7 +15,6 @@
 #include "runner/run_controller.h"
 #include "script/zentrik_app.h"
 #include "tests/runner/recording_page.h"
-#include "tests/support/environment.h"
 #include "tests/support/mail_servers.h"
 #include "tests/support/temp_dir.h"
 #include "wire/result_codes.h"
@@ -78,7 +77,6 @@ class AwkwardPassword : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(mail.started()) << mail.Failure(); }
 
-  ScopedProxy noProxy{std::nullopt};
   MailServers mail;
   TempDir dir;
   CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
