@@ -1,11 +1,21 @@
 // TcpSocket on Windows Sockets 2: a non-blocking socket waited on with select(), so that every
 // wait has a limit. The layer starts the sockets library itself, once, on first use; the
-// error numbers are the library's own.
+// error numbers are the library's own. What the peer has acknowledged comes from the
+// connection's TCP statistics (SIO_TCP_INFO) where the system keeps them, Windows 10 1703
+// on; the program still runs on older systems and under wine, which answer that request
+// with an error.
 #include "platform/socket.h"
 
+// The statistics' request and record are declared for Windows 10 1703 on.
+#define NTDDI_VERSION 0x0A000003
+
 #include <winsock2.h>
+// After the sockets header it extends.
+#include <mstcpip.h>
 #include <ws2tcpip.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/clock.h"
@@ -49,6 +59,52 @@ bool WaitFor(SOCKET s, bool forWriting, uint32_t timeoutMillis) {
   }
   SetLastError(kWsaTimedOut);
   return false;
+}
+
+// The connection's TCP statistics, where the system keeps them.
+std::optional<TCP_INFO_v0> Statistics(SOCKET s) {
+  DWORD version = 0;
+  TCP_INFO_v0 info{};
+  DWORD length = 0;
+  if (WSAIoctl(s, SIO_TCP_INFO, &version, sizeof version, &info, sizeof info, &length, nullptr, nullptr) != 0 ||
+      length < sizeof info) {
+    return std::nullopt;
+  }
+  return info;
+}
+
+// The data bytes the peer has acknowledged by the statistics: those sent (counting each
+// resend again) less the resent and those still in flight.
+uint64_t AcknowledgedBy(const TCP_INFO_v0& info) {
+  const uint64_t unconfirmed = uint64_t{info.BytesRetrans} + info.BytesInFlight;
+  return info.BytesOut > unconfirmed ? info.BytesOut - unconfirmed : 0;
+}
+
+// The end of the stream acknowledged, which comes after every byte before it.
+bool EndAcknowledged(const TCP_INFO_v0& info) {
+  return info.State == TCPSTATE_FIN_WAIT_2 || info.State == TCPSTATE_TIME_WAIT;
+}
+
+// What the server has sent back, looked at without taking it: 1 when an answer or its end of
+// the connection came, 0 when nothing did, -1 with LastError set when the connection broke.
+int Answered(SOCKET s) {
+  char first = 0;
+  if (recv(s, &first, 1, MSG_PEEK) >= 0) return 1;
+  if (WSAGetLastError() == WSAEWOULDBLOCK) return 0;
+  SetLastError(WSAGetLastError());
+  return -1;
+}
+
+// The pause between two looks while waiting for delivery, as on POSIX: short against the time
+// waited so far, never longer than a millisecond; an answer ends it early when `answerEnds`
+// (an answer already waiting would end every pause at once).
+void PauseWhileDelivering(SOCKET s, uint64_t waitedMicros, bool answerEnds) {
+  const long micros = static_cast<long>(std::clamp<uint64_t>(waitedMicros / 256, 20, 1000));
+  fd_set watched;
+  FD_ZERO(&watched);
+  FD_SET(s, &watched);
+  timeval step{0, micros};
+  select(0, answerEnds ? &watched : nullptr, nullptr, answerEnds ? nullptr : &watched, &step);
 }
 
 NativeHandle NewSocket(int family, int type, int protocol) {
@@ -163,16 +219,47 @@ void TcpSocket::EndSending() {
   sendingEnded_ = true;
 }
 
-// Windows tells no count of the bytes the peer has acknowledged to every program (its TCP
-// statistics need Windows 10 and are not in wine): what the system has taken counts.
-uint64_t TcpSocket::AcknowledgedBytes() const { return handle_ == kNoHandle ? 0 : sentBytes_; }
+// Without statistics, what the system has taken counts as acknowledged.
+uint64_t TcpSocket::AcknowledgedBytes() const {
+  if (handle_ == kNoHandle) return 0;
+  const std::optional<TCP_INFO_v0> info = Statistics(SocketOf(handle_));
+  return info ? std::min(sentBytes_, AcknowledgedBy(*info)) : sentBytes_;
+}
 
+// Delivered when the statistics count every byte acknowledged (or the end of the stream, sent
+// after them), or when the server answers or ends the connection: a server that reads the
+// whole body before it answers has it then, and without statistics that is all there is to
+// wait for. An answer that was already waiting came before the body's end and tells nothing.
 bool TcpSocket::WaitUntilDelivered() {
   if (handle_ == kNoHandle) {
     SetLastError(kWsaNotConnected);
     return false;
   }
-  return true;
+  const SOCKET s = SocketOf(handle_);
+  const bool answeredBefore = PendingBytes() > 0;
+  const uint64_t start = MonotonicMicros();
+  const uint64_t limit = uint64_t{transferTimeoutMillis_} * 1000u;
+  uint64_t acknowledged = 0;
+  uint64_t progressed = start;
+  for (;;) {
+    const std::optional<TCP_INFO_v0> info = Statistics(s);
+    if (info && (AcknowledgedBy(*info) >= sentBytes_ || EndAcknowledged(*info))) return true;
+    if (info && AcknowledgedBy(*info) > acknowledged) {
+      acknowledged = AcknowledgedBy(*info);
+      progressed = MonotonicMicros();
+    }
+    if (answeredBefore && !info) return true;
+    if (!answeredBefore) {
+      const int answer = Answered(s);
+      if (answer != 0) return answer > 0;
+    }
+    const uint64_t now = MonotonicMicros();
+    if (now - progressed >= limit) {
+      SetLastError(kWsaTimedOut);
+      return false;
+    }
+    PauseWhileDelivering(s, now - start, !answeredBefore);
+  }
 }
 
 uint64_t TcpSocket::PendingBytes() const {
