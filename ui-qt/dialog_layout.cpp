@@ -6,10 +6,15 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
 namespace {
+
+// The smallest font a caption gets when even the free room beside its button is too small.
+constexpr qreal kSmallestCaptionPoints = 7;
 
 // The rounded value of value × numerator ÷ denominator, as the template conversion takes it.
 int Scale(int value, int numerator, int denominator) {
@@ -22,6 +27,17 @@ int Scale(int value, int numerator, int denominator) {
 bool RunsRight(const QWidget* control) {
   if (const auto* label = qobject_cast<const QLabel*>(control)) return !label->wordWrap() && label->pixmap().isNull();
   return qobject_cast<const QCheckBox*>(control) != nullptr;
+}
+
+// The width a push button needs for its caption as the style draws it: the text, the
+// style's margin and frame, and the room of the default frame an auto-default button keeps.
+// (The style's own size hint also has a least width, wider than many template buttons.)
+int CaptionWidth(const QPushButton& button, const QFont& font) {
+  const QStyle& style = *button.style();
+  int width = QFontMetrics(font).horizontalAdvance(button.text()) + style.pixelMetric(QStyle::PM_ButtonMargin) +
+              2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth);
+  if (button.autoDefault() || button.isDefault()) width += 2 * style.pixelMetric(QStyle::PM_ButtonDefaultIndicator);
+  return width;
 }
 
 }  // namespace
@@ -57,9 +73,16 @@ DialogLayout::DialogLayout(QWidget& window, QSize templateSize)
   window_.installEventFilter(this);
 }
 
+void DialogLayout::Arrange(QWidget& control) const {
+  if (RunsRight(&control)) FitText(control);
+  if (auto* button = qobject_cast<QPushButton*>(&control)) FitCaption(*button);
+}
+
 void DialogLayout::Place(QWidget* control, const QRect& units, unsigned anchor) {
   items_.append(Item{control, units_.ToPixels(units), anchor});
   control->setGeometry(items_.back().pixels);
+  // Shown or hidden, a control gives or takes the room its neighbours may grow into.
+  control->installEventFilter(this);
   if (control->focusPolicy() & Qt::TabFocus) {
     if (lastFocusable_) QWidget::setTabOrder(lastFocusable_, control);
     lastFocusable_ = control;
@@ -68,7 +91,11 @@ void DialogLayout::Place(QWidget* control, const QRect& units, unsigned anchor) 
 }
 
 bool DialogLayout::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::Resize) Arrange();
+  // A caption that changes asks its window for a new layout.
+  const bool windowChanged =
+      watched == &window_ && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest);
+  const bool controlShownOrHidden = event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent;
+  if (windowChanged || (watched != &window_ && controlShownOrHidden)) Arrange();
   return QObject::eventFilter(watched, event);
 }
 
@@ -91,25 +118,50 @@ void DialogLayout::Arrange() {
     item.control->setGeometry(r);
   }
   for (const Item& item : items_) {
-    if (item.control && RunsRight(item.control)) FitText(*item.control);
+    if (item.control) Arrange(*item.control);
   }
+}
+
+DialogLayout::Room DialogLayout::RoomAround(const QWidget& control) const {
+  const QRect r = control.geometry();
+  Room room{0, window_.width()};
+  for (const Item& other : items_) {
+    if (!other.control || other.control == &control || other.control->isHidden()) continue;
+    const QRect o = other.control->geometry();
+    if (qobject_cast<QGroupBox*>(other.control) && o.contains(r)) {
+      room.left = std::max(room.left, o.left() + units_.baseWidth());
+      room.right = std::min(room.right, o.right() - units_.baseWidth());
+    } else if (o.top() <= r.bottom() && o.bottom() >= r.top()) {
+      if (o.left() >= r.right()) room.right = std::min(room.right, o.left() - 1);
+      if (o.right() <= r.left()) room.left = std::max(room.left, o.right() + 1);
+    }
+  }
+  return room;
 }
 
 void DialogLayout::FitText(QWidget& control) const {
   QRect r = control.geometry();
   const int needed = control.sizeHint().width();
   if (needed <= r.width()) return;
-  // Up to the next control on its right, the frame around it, or the window's edge.
-  int limit = window_.width();
-  for (const Item& other : items_) {
-    if (!other.control || other.control == &control || other.control->isHidden()) continue;
-    const QRect o = other.control->geometry();
-    if (qobject_cast<QGroupBox*>(other.control) && o.contains(r)) {
-      limit = std::min(limit, o.right() - units_.baseWidth());
-    } else if (o.left() >= r.right() && o.top() <= r.bottom() && o.bottom() >= r.top()) {
-      limit = std::min(limit, o.left() - 1);
-    }
-  }
-  r.setWidth(std::max(r.width(), std::min(needed, limit - r.left())));
+  r.setWidth(std::max(r.width(), std::min(needed, RoomAround(control).right - r.left())));
   control.setGeometry(r);
+}
+
+void DialogLayout::FitCaption(QPushButton& button) const {
+  QRect r = button.geometry();
+  const int needed = CaptionWidth(button, window_.font());
+  if (needed > r.width()) {
+    // To the right first, then to the left, a gap kept to the neighbours on either side.
+    const Room room = RoomAround(button);
+    const int gap = units_.baseWidth() / 2;
+    r.setRight(std::max(r.right(), std::min(r.left() + needed - 1, room.right - gap)));
+    r.setLeft(std::min(r.left(), std::max(r.right() + 1 - needed, room.left + gap)));
+    button.setGeometry(r);
+  }
+  // Where the room runs out, the caption takes a smaller font, as far as it stays readable.
+  QFont font = window_.font();
+  while (font.pointSizeF() > kSmallestCaptionPoints && CaptionWidth(button, font) > r.width()) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  button.setFont(font);
 }

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QSize>
 
+class QPushButton;
 class QWidget;
 
 /// The font of every page: the desktop's default user-interface font at 9 points.
@@ -48,7 +49,10 @@ enum Anchor : unsigned {
 
 /// Places the controls of one window at their template positions and keeps them there as
 /// the window's size changes. The window's template size is its smallest size. A one-line
-/// label wider than its place in the font at hand takes the room free to its right.
+/// label wider than its place in the font at hand takes the room free to its right; a push
+/// button too narrow for its caption, whatever caption it shows now, grows to the right and
+/// then to the left into the room free beside it, never over a neighbour, and where even that
+/// room is too small its caption takes a smaller font.
 class DialogLayout : public QObject {
  public:
   /// Sets `window`'s font to DialogFont() and its size to `templateSize` (dialog units).
@@ -70,10 +74,23 @@ class DialogLayout : public QObject {
     QRect pixels;  // at the template size
     unsigned anchor;
   };
+  // The horizontal room free around a control, in the window's pixels: up to its
+  // neighbours in the same rows, the frame around it, or the window's edges.
+  struct Room {
+    int left;
+    int right;
+  };
+
   void Arrange();
+  /// Fits one control to its text, where it is placed now.
+  void Arrange(QWidget& control) const;
+  Room RoomAround(const QWidget& control) const;
   /// Widens a one-line label or check box whose text needs more room than its template gave,
   /// as far as the next control, its frame or the window allows.
   void FitText(QWidget& control) const;
+  /// Widens a button for its caption within the room around it; where that is not enough,
+  /// the caption takes a smaller font.
+  void FitCaption(QPushButton& button) const;
 
   QWidget& window_;
   DialogUnits units_;

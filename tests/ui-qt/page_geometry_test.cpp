@@ -1,12 +1,13 @@
 // Template geometry of the test-run page (103) and the upload page (104): each control where
-// its dialog units put it for a known font, and after a resize the log and result boxes
-// grown and nothing overlapping that did not overlap before.
+// its dialog units put it for a known font (a button at least there), and after a resize the
+// log and result boxes grown and nothing overlapping that did not overlap before.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -67,7 +68,14 @@ class PageGeometry : public testing::Test {
     for (const Item& item : items) {
       QWidget* control = window.findChild<QWidget*>(QString::fromUtf8(item.name));
       ASSERT_NE(control, nullptr) << item.name;
-      EXPECT_EQ(control->geometry(), Pixels(item.units)) << item.name;
+      if (qobject_cast<QPushButton*>(control) != nullptr) {
+        // A button may be wider, for its caption (see caption_fit_test.cpp).
+        EXPECT_TRUE(control->geometry().contains(Pixels(item.units))) << item.name;
+        EXPECT_EQ(control->geometry().top(), Pixels(item.units).top()) << item.name;
+        EXPECT_EQ(control->height(), Pixels(item.units).height()) << item.name;
+      } else {
+        EXPECT_EQ(control->geometry(), Pixels(item.units)) << item.name;
+      }
       controls.push_back(control);
     }
     std::vector<QRect> before;
