@@ -162,7 +162,9 @@ void SetupWindow::BuildControls() {
   layout->Place(about, QRect(224, 117, 46, 16), lower | kRight);
   layout->Place(NewLabel(this, QStringLiteral("Output Path"), outputPath_), QRect(37, 69, 43, 11));
   layout->Place(NewLabel(this, QStringLiteral("Account"), account_), QRect(42, 23, 27, 8));
-  layout->Place(NewLabel(this, QStringLiteral("@"), domain_), QRect(153, 22, 8, 8));
+  // "@" heard alone says nothing: the domain field has a name of its own.
+  layout->Place(NewLabel(this, QStringLiteral("@")), QRect(153, 22, 8, 8));
+  domain_->setAccessibleName(QStringLiteral("Mail domain"));
   layout->Place(NewLabel(this, QStringLiteral("Password"), password_), QRect(42, 36, 30, 8));
   QGroupBox* cautionsFrame = NewFrame(this, "[ Cautions ]");
   layout->Place(cautionsFrame, QRect(25, 148, 260, 45), lower);
@@ -173,22 +175,27 @@ void SetupWindow::BuildControls() {
   QGroupBox* accountFrame = NewFrame(this, "Please enter your test email account and password");
   layout->Place(accountFrame, QRect(25, 7, 263, 83));
   QPushButton* browseOutput = NewButton(this, "1011", "browse...");
+  browseOutput->setAccessibleName(QStringLiteral("browse... Output Path"));
   layout->Place(browseOutput, QRect(242, 69, 37, 14));
   scriptPath_ = NewEdit(this, "1004");
   layout->Place(scriptPath_, QRect(82, 99, 155, 12), lower);
   layout->Place(NewLabel(this, QStringLiteral("Config Path"), scriptPath_), QRect(41, 99, 37, 8), lower);
   QPushButton* browseScript = NewButton(this, "1012", "browse...");
+  browseScript->setAccessibleName(QStringLiteral("browse... Config Path"));
   layout->Place(browseScript, QRect(242, 98, 37, 14), lower | kRight);
   hint_ = NewEdit(this, "1014");
   hint_->setReadOnly(true);
   hint_->setAlignment(Qt::AlignCenter);
   hint_->setFocusPolicy(Qt::NoFocus);
+  hint_->setAccessibleName(QStringLiteral("Hint"));
   layout->Place(hint_, QRect(25, 135, 259, 12), lower);
   fullAddress_ = new QCheckBox(QStringLiteral("treat complete email address as login account"), this);
   fullAddress_->setObjectName(QStringLiteral("1021"));
   layout->Place(fullAddress_, QRect(82, 49, 196, 10));
-  layout->Place(NewLabel(this, QStringLiteral(" (Please mark on If you are current Corvane customer)"), fullAddress_),
-                QRect(89, 58, 171, 8));
+  // The note under the box explains it; the box's name stays its own text.
+  QLabel* fullAddressNote = NewLabel(this, QStringLiteral(" (Please mark on If you are current Corvane customer)"));
+  layout->Place(fullAddressNote, QRect(89, 58, 171, 8));
+  fullAddress_->setAccessibleDescription(fullAddressNote->text().trimmed());
   // The frames lie behind what they surround.
   accountFrame->lower();
   cautionsFrame->lower();

@@ -43,6 +43,7 @@ void UploadWindow::BuildControls() {
   status_->setObjectName(QStringLiteral("1016"));
   status_->setReadOnly(true);
   status_->setFrame(false);
+  status_->setAccessibleName(QStringLiteral("Upload status"));
   layout->Place(status_, QRect(30, 7, 261, 12), kGrowWidth);
   result_ = new LogView(this);
   result_->setObjectName(QStringLiteral("1007"));
