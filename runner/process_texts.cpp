@@ -23,8 +23,31 @@ class SharedText {
   std::string text_;
 };
 
+// The script path chosen last, and the one it replaced.
+class ChosenPath {
+ public:
+  std::string Get() {
+    const std::lock_guard lock(guard_);
+    return current_;
+  }
+  void Set(std::string path) {
+    const std::lock_guard lock(guard_);
+    if (path == current_) return;
+    previous_ = std::exchange(current_, std::move(path));
+  }
+  void Drop() {
+    const std::lock_guard lock(guard_);
+    if (!previous_.empty()) current_ = previous_;
+  }
+
+ private:
+  std::mutex guard_;
+  std::string current_;
+  std::string previous_;
+};
+
 SharedText outputPath;
-SharedText chosenScriptPath;
+ChosenPath chosenScriptPath;
 SharedText capturedLog;
 
 }  // namespace
@@ -34,6 +57,7 @@ void SetOutputPath(std::string path) { outputPath.Set(std::move(path)); }
 
 std::string ChosenScriptPath() { return chosenScriptPath.Get(); }
 void SetChosenScriptPath(std::string pathOrAddress) { chosenScriptPath.Set(std::move(pathOrAddress)); }
+void DropChosenScriptPath() { chosenScriptPath.Drop(); }
 
 std::string CapturedLog() { return capturedLog.Get(); }
 void SetCapturedLog(std::string log) { capturedLog.Set(std::move(log)); }

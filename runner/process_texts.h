@@ -13,6 +13,9 @@ void SetOutputPath(std::string path);
 /// The script path or address last taken from the setup page.
 std::string ChosenScriptPath();
 void SetChosenScriptPath(std::string pathOrAddress);
+/// The chosen path's script could not be read: the path chosen before it is the chosen one
+/// again, so that an emptied field does not take the unreadable one once more.
+void DropChosenScriptPath();
 
 /// The log text captured when the run's results were saved, shown by the upload page.
 std::string CapturedLog();

@@ -130,8 +130,10 @@ std::optional<SetupMessage> PrepareRun(CZentrik_App& app, const std::string& scr
   // Only the script path holds what a fetch brought; a script chosen elsewhere is the user's.
   if (scriptFile != app.scriptPath) app.scriptFetched = false;
   if (!app.LoadScript(scriptFile, true)) {
-    return SetupMessage{std::string(StringText(kTextScriptUnreadable)) + " '" + ChosenScriptPath() + "'",
-                        MessageIcon::kError, SetupField::kNone};
+    SetupMessage unreadable{std::string(StringText(kTextScriptUnreadable)) + " '" + ChosenScriptPath() + "'",
+                            MessageIcon::kError, SetupField::kNone};
+    DropChosenScriptPath();
+    return unreadable;
   }
   app.AddProxyCommands(ConfiguredProxyHost());
   fields.account = FieldText(fields.account);

@@ -16,6 +16,8 @@ void MoveFocusOff(QWidget& control, QWidget& rest) {
 QString PageText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string ContactSentence() {
-  return std::string("Stop test and contact us by ") + deployment::kSupportMailbox + "; " + deployment::kSupportPhone +
-         " for any concern.";
+  // The telephone number stays on one line: its blanks are no-break spaces.
+  std::string phone;
+  for (const char c : std::string_view(deployment::kSupportPhone)) phone += c == ' ' ? "\xC2\xA0" : std::string(1, c);
+  return std::string("Stop test and contact us by ") + deployment::kSupportMailbox + "; " + phone + " for any concern.";
 }

@@ -21,5 +21,6 @@ void MoveFocusOff(QWidget& control, QWidget& rest);
 QString PageText(std::string_view text);
 
 /// "Stop test and contact us by " the support mailbox "; " the telephone number
-/// " for any concern.": the last sentence of the pages' notes.
+/// " for any concern.": the last sentence of the pages' notes. The number's blanks are
+/// no-break spaces, so that a wrapping label keeps it on one line.
 std::string ContactSentence();

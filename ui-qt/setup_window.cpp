@@ -142,8 +142,9 @@ SetupWindow::SetupWindow(WizardApp& wizard) : wizard_(wizard) {
 }
 
 void SetupWindow::BuildControls() {
+  // Nothing on this page grows: resized, the page keeps every control at its template place,
+  // the fields, their buttons and the notes together.
   auto* layout = new DialogLayout(*this, QSize(321, 207));
-  const unsigned lower = kBottom;
   outputPath_ = NewEdit(this, "1001");
   account_ = NewEdit(this, "1000");
   domain_ = NewEdit(this, "1002");
@@ -157,9 +158,9 @@ void SetupWindow::BuildControls() {
   layout->Place(account_, QRect(82, 21, 69, 12));
   layout->Place(domain_, QRect(164, 21, 106, 12));
   layout->Place(password_, QRect(82, 35, 69, 12));
-  layout->Place(runTest_, QRect(82, 117, 50, 16), lower);
-  layout->Place(exit, QRect(135, 117, 50, 16), lower);
-  layout->Place(about, QRect(224, 117, 46, 16), lower | kRight);
+  layout->Place(runTest_, QRect(82, 117, 50, 16));
+  layout->Place(exit, QRect(135, 117, 50, 16));
+  layout->Place(about, QRect(224, 117, 46, 16));
   layout->Place(NewLabel(this, QStringLiteral("Output Path"), outputPath_), QRect(37, 69, 43, 11));
   layout->Place(NewLabel(this, QStringLiteral("Account"), account_), QRect(42, 23, 27, 8));
   // "@" heard alone says nothing: the domain field has a name of its own.
@@ -167,28 +168,28 @@ void SetupWindow::BuildControls() {
   domain_->setAccessibleName(QStringLiteral("Mail domain"));
   layout->Place(NewLabel(this, QStringLiteral("Password"), password_), QRect(42, 36, 30, 8));
   QGroupBox* cautionsFrame = NewFrame(this, "[ Cautions ]");
-  layout->Place(cautionsFrame, QRect(25, 148, 260, 45), lower);
+  layout->Place(cautionsFrame, QRect(25, 148, 260, 45));
   QLabel* cautions = NewLabel(this, PageText(CautionsText()));
   cautions->setObjectName(QStringLiteral("cautions"));
   cautions->setWordWrap(true);
-  layout->Place(cautions, QRect(36, 160, 245, 30), lower);
+  layout->Place(cautions, QRect(36, 160, 245, 30));
   QGroupBox* accountFrame = NewFrame(this, "Please enter your test email account and password");
   layout->Place(accountFrame, QRect(25, 7, 263, 83));
   QPushButton* browseOutput = NewButton(this, "1011", "browse...");
   browseOutput->setAccessibleName(QStringLiteral("browse... Output Path"));
   layout->Place(browseOutput, QRect(242, 69, 37, 14));
   scriptPath_ = NewEdit(this, "1004");
-  layout->Place(scriptPath_, QRect(82, 99, 155, 12), lower);
-  layout->Place(NewLabel(this, QStringLiteral("Config Path"), scriptPath_), QRect(41, 99, 37, 8), lower);
+  layout->Place(scriptPath_, QRect(82, 99, 155, 12));
+  layout->Place(NewLabel(this, QStringLiteral("Config Path"), scriptPath_), QRect(41, 99, 37, 8));
   QPushButton* browseScript = NewButton(this, "1012", "browse...");
   browseScript->setAccessibleName(QStringLiteral("browse... Config Path"));
-  layout->Place(browseScript, QRect(242, 98, 37, 14), lower | kRight);
+  layout->Place(browseScript, QRect(242, 98, 37, 14));
   hint_ = NewEdit(this, "1014");
   hint_->setReadOnly(true);
   hint_->setAlignment(Qt::AlignCenter);
   hint_->setFocusPolicy(Qt::NoFocus);
   hint_->setAccessibleName(QStringLiteral("Hint"));
-  layout->Place(hint_, QRect(25, 135, 259, 12), lower);
+  layout->Place(hint_, QRect(25, 135, 259, 12));
   fullAddress_ = new QCheckBox(QStringLiteral("treat complete email address as login account"), this);
   fullAddress_->setObjectName(QStringLiteral("1021"));
   layout->Place(fullAddress_, QRect(82, 49, 196, 10));

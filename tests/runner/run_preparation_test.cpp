@@ -341,6 +341,26 @@ TEST_F(RunPreparation, TheScriptSourceIsTheFieldOrTheLastChosenOne) {
   }
 }
 
+// After a path whose script cannot be read, an emptied field takes the script chosen before
+// it, not the unreadable one again.
+TEST_F(RunPreparation, AnUnreadablePathIsNotKeptAsTheChosenScript) {
+  const std::string other = Script("RUN x\n");
+  const std::string missing = dir / "missing.conf";
+  WriteFileBytes(app.scriptPath, "RUN y\n");
+  for (const std::string& before : {app.scriptPath, other}) {
+    SetupFields fields{"", before, "a", "d", "p", false};
+    ASSERT_FALSE(PrepareRun(app, ChooseScriptSource(app, before).file, fields)) << before;
+    fields.scriptPath = missing;
+    const auto message = PrepareRun(app, ChooseScriptSource(app, missing).file, fields);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text, std::string(StringText(kTextScriptUnreadable)) + " '" + missing + "'");
+    fields.scriptPath = "";
+    const ScriptSource source = ChooseScriptSource(app, "");
+    EXPECT_EQ(source.file, before);
+    EXPECT_FALSE(PrepareRun(app, source.file, fields)) << before;
+  }
+}
+
 // A fetch runs in the program's working directory, where the child puts the script.
 class ScriptFetch : public RunPreparation {
  protected:

@@ -129,20 +129,19 @@ void ExpectArrangementKept(const std::vector<std::pair<QWidget*, QRect>>& before
   }
 }
 
-TEST_F(Geometry, AResizedSetupPageKeepsItsControlsApart) {
+// Nothing on the setup page grows, so a larger window keeps every control where it was: the
+// fields, their browse buttons one above the other, the buttons and the notes together.
+TEST_F(Geometry, AResizedSetupPageKeepsItsControlsTogether) {
   SetupWindow window(wizard);
   window.show();
   const auto before = Placed(window);
   const QSize base = window.size();
-  QWidget* runTest = window.findChild<QWidget*>(QStringLiteral("1"));
-  QWidget* account = window.findChild<QWidget*>(QStringLiteral("1000"));
-  const QRect runTestBefore = runTest->geometry(), accountBefore = account->geometry();
-  for (const QSize grown : {base + QSize(300, 0), base + QSize(0, 200), base * 2}) {
+  for (const QSize grown : {base + QSize(300, 0), base + QSize(0, 200), base * 2, base}) {
     window.resize(grown);
     ExpectArrangementKept(before, window);
-    // The buttons keep their distance to the bottom edge, the account field to the top.
-    EXPECT_EQ(runTest->geometry(), runTestBefore.translated(0, grown.height() - base.height()));
-    EXPECT_EQ(account->geometry(), accountBefore);
+    for (const auto& [control, place] : before) {
+      EXPECT_EQ(control->geometry(), place) << control->objectName().toStdString() << " at " << grown.width();
+    }
   }
 }
 

@@ -8,16 +8,21 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "runner/run_page.h"
+#include "script/deployment.h"
 #include "script/zentrik_app.h"
 #include "tests/support/temp_dir.h"
 #include "texts/string_table.h"
 #include "ui-qt/prompt_page.h"
 #include "ui-qt/prompt_window.h"
+#include "ui-qt/setup_page.h"
+#include "ui-qt/setup_window.h"
 #include "ui-qt/upload_page.h"
 #include "ui-qt/upload_window.h"
 #include "ui-qt/wizard_app.h"
@@ -113,6 +118,37 @@ TEST_F(PageGeometry, TheTestRunPageFollowsTemplate103) {
   for (const TextId id : {kTextClosingSoon, kTextRunPageHint, kTextRunStarted, kTextRunInterrupted, kTextRunFinished}) {
     status->setText(QString::fromUtf8(StringText(id)).trimmed());
     EXPECT_LE(status->sizeHint().width(), Pixels(QRect(0, 0, 253, 8)).width()) << StringText(id);
+  }
+}
+
+// The notes wrap at any width the window gives them, never inside the telephone number.
+TEST_F(PageGeometry, TheSupportPhoneNumberStaysOnOneLine) {
+  SetupWindow setup(wizard_);
+  CZentrik_Prompt promptPage(wizard_);
+  PromptWindow prompt(wizard_, promptPage);
+  CZentrik_Upload uploadPage(wizard_);
+  UploadWindow upload(wizard_, uploadPage);
+  const QString phone = QString::fromUtf8(deployment::kSupportPhone);
+  ASSERT_TRUE(phone.contains(QLatin1Char(' ')));  // a number with blanks, where a line could break
+  for (QLabel* notes :
+       {setup.findChild<QLabel*>(QStringLiteral("cautions")), prompt.findChild<QLabel*>(QString::number(kNotesText)),
+        upload.findChild<QLabel*>(QStringLiteral("notes"))}) {
+    ASSERT_NE(notes, nullptr);
+    const QString text = notes->text();
+    const qsizetype start = QString(text).replace(QChar(0xA0), QLatin1Char(' ')).indexOf(phone);
+    ASSERT_GE(start, 0) << text.toStdString();
+    for (int width = 60; width <= 600; width += 3) {
+      QTextLayout layout(text, notes->font());
+      QTextOption option;
+      option.setWrapMode(QTextOption::WordWrap);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      while (layout.createLine().isValid()) layout.lineAt(layout.lineCount() - 1).setLineWidth(width);
+      layout.endLayout();
+      const QTextLine first = layout.lineForTextPosition(static_cast<int>(start));
+      const QTextLine last = layout.lineForTextPosition(static_cast<int>(start + phone.size() - 1));
+      EXPECT_EQ(first.lineNumber(), last.lineNumber()) << width << ": " << text.toStdString();
+    }
   }
 }
 

@@ -36,6 +36,13 @@ QLineEdit* Field(QWidget& window, const char* id) { return window.findChild<QLin
 QPushButton* Button(QWidget& window, const char* id) { return window.findChild<QPushButton*>(QString::fromLatin1(id)); }
 QCheckBox* FullAddressBox(QWidget& window) { return window.findChild<QCheckBox*>(QStringLiteral("1021")); }
 
+// `text` with each blank a no-break space, in UTF-8.
+std::string WithNoBreakSpaces(std::string_view text) {
+  std::string kept;
+  for (const char c : text) kept += c == ' ' ? std::string("\xC2\xA0") : std::string(1, c);
+  return kept;
+}
+
 // Types `path` into a file dialog's name field and accepts it, as a user would.
 void ChooseInDialog(QFileDialog& dialog, const std::string& path) {
   dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(path));
@@ -84,7 +91,8 @@ TEST_F(SetupPage, AFirstVisitWritesTheDefaultScriptAndShowsTheDefaults) {
   EXPECT_EQ(window->findChild<QLabel*>("cautions")->text().toStdString(),
             std::string("For status tracking, information such as network, browser and mail related setting will "
                         "be gathered and uploaded to Corvane. Stop test and contact us by ") +
-                deployment::kSupportMailbox + "; " + deployment::kSupportPhone + " for any concern.");
+                deployment::kSupportMailbox + "; " + WithNoBreakSpaces(deployment::kSupportPhone) +
+                " for any concern.");
 }
 
 TEST_F(SetupPage, AReadyScriptFillsTheAccountAndSaysSo) {
@@ -138,6 +146,25 @@ TEST_F(SetupPage, AFailingStepShowsItsMessageAndTheFocusAndThePageStays) {
     EXPECT_TRUE(window->isVisible()) << c.text;
     EXPECT_EQ(window->result(), 0) << c.text;
   }
+}
+
+// A wrong Config Path is told once: the field emptied, "Run Test" takes the script before it.
+TEST_F(SetupPage, AnEmptiedConfigPathAfterAWrongOneRunsTheScriptBeforeIt) {
+  WriteFileBytes(app.scriptPath, "RUN x\r\n");
+  const auto window = Open();
+  Fill(*window, "a", "d", "p");
+  Field(*window, "1004")->setText(QStringLiteral("/nonexistent/s.conf"));
+  ModalDriver driver;
+  driver.Answer();
+  Button(*window, "1")->click();
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].text.toStdString(),
+            std::string(StringText(kTextScriptUnreadable)) + " '/nonexistent/s.conf'");
+  Field(*window, "1004")->clear();
+  Button(*window, "1")->click();
+  EXPECT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  EXPECT_EQ(app.commands, std::list<std::string>{"x"});
 }
 
 TEST_F(SetupPage, AStoppedRunKeepsEveryCharacterTyped) {
