@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "probe/result_reasons.h"
+#include "wire/result_reasons.h"
 #include "script/variables.h"
 #include "texts/string_table.h"
 #include "wire/probe_command_line.h"

@@ -1,6 +1,6 @@
 #include "runner/verdict_maker.h"
 
-#include "probe/result_reasons.h"
+#include "wire/result_reasons.h"
 #include "texts/string_table.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/process.h"
-#include "probe/result_reasons.h"
+#include "wire/result_reasons.h"
 #include "texts/string_table.h"
 
 namespace {

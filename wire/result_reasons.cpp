@@ -1,4 +1,4 @@
-#include "probe/result_reasons.h"
+#include "wire/result_reasons.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The meanings of the result codes, as the run's verdicts give them.
-#include "probe/result_reasons.h"
+#include "wire/result_reasons.h"
 
 #include <gtest/gtest.h>
 
