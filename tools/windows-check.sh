@@ -24,11 +24,15 @@ trap finish EXIT
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
       -DCMAKE_BUILD_TYPE=Release -DQV3_WERROR=ON -DQV3_WIZARD=OFF
 cmake --build "$build" -j "$jobs"
-# One wineserver for the whole run, so that no test pays for the prefix's start.
+# One wineserver for the whole run, so that no test pays for the prefix's start (it needs
+# the prefix's folder, which a fresh build folder does not have yet).
+mkdir -p "$WINEPREFIX"
 wineserver -p
 wineboot --init
 
 cmake --build build-asan --target server_broker
+# The port of an earlier run's broker must not be taken for this one's.
+rm -f "$build/broker.port"
 build-asan/tests/support/server_broker > "$build/broker.port" &
 broker_pid=$!
 for _ in $(seq 100); do [ -s "$build/broker.port" ] && break; sleep 0.1; done
