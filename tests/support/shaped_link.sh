@@ -10,8 +10,10 @@
 #   shaped_link.sh remove NAME        removes both namespaces and with them the pair
 #
 # The addresses are link-local and exist only inside the two namespaces; nothing is routed
-# anywhere else. NAME must be unique on the machine (the callers put their process id in
-# it); the veth ends are made inside the namespaces, so their names never meet others'.
+# anywhere else. NAME must be unique on the machine: the callers name it "qv3-PID-N" (the
+# tests) or "qv3b-PID-N" (the benchmark) with their process id, and a link whose process
+# has ended is removed when the next one is made. The veth ends are made inside the
+# namespaces, so their names never meet others'.
 set -eu
 
 usage() {
@@ -28,12 +30,22 @@ shape() {
   ip netns exec "$1" tc qdisc add dev "$2" root tbf rate "$3" burst 6056 limit 4194304
 }
 
+# Removes the links that a process left behind when it ended without removing them (a test
+# that crashed): names that begin with "qv3-" and the id of a process that is gone.
+sweep() {
+  ip netns list | awk '{ print $1 }' | while read -r left; do
+    pid=$(expr "$left" : 'qv3b*-\([0-9][0-9]*\)-') || continue
+    [ -d "/proc/$pid" ] || ip netns delete "$left" 2>/dev/null || true
+  done
+}
+
 [ $# -ge 2 ] || usage
 name=$2
 case "$1" in
   create)
     [ $# -eq 3 ] || usage
     rate=$3
+    sweep
     ip netns add "$name-s"
     if ! ip netns add "$name-c"; then
       ip netns delete "$name-s"
