@@ -2,15 +2,24 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-/// Writes `contents` as the new content of `path`: written to a temporary file in the same
-/// folder and renamed over `path`, so a failure part-way leaves the old file untouched.
+/// Writes `pieces`, one after the other, as the new content of `path`: written to a temporary file in the same
+/// folder, flushed to the disk and renamed over `path`, so that a failure part-way (a full
+/// disk) leaves the old file untouched, and of two writers at once each leaves one whole
+/// file. Through a symbolic link, the file it names is replaced. A device or pipe that
+/// exists at `path` (/dev/null, NUL) takes the bytes itself, as it cannot be replaced.
 /// Returns 0, or the Windows system error code of the failure.
-int ReplaceFileContents(const std::string& path, std::string_view contents);
+int ReplaceFileContents(const std::string& path, std::span<const std::string_view> pieces);
+
+/// ReplaceFileContents with one piece.
+inline int ReplaceFileContents(const std::string& path, std::string_view contents) {
+  return ReplaceFileContents(path, std::span<const std::string_view>(&contents, 1));
+}
 
 /// The process's current working directory, or an empty text when it cannot be read.
 std::string CurrentDirectory();

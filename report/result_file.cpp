@@ -1,7 +1,6 @@
 #include "report/result_file.h"
 
-#include <fstream>
-
+#include "platform/files.h"
 #include "probe/mail_date.h"
 #include "script/variables.h"
 
@@ -62,16 +61,11 @@ void ResultBody::EndLog() {
 
 int WriteResultFile(const std::string& path, ResultBody& body, const std::map<std::string, std::string>& variables) {
   body.EndLog();
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return 0;
-  const auto write = [&file](std::string_view bytes) {
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  };
-  write(HeaderLines(variables));
-  for (const std::string& block : body.blocks()) write(block);
-  write("\r\n\r\n.\r\n");
-  file.close();  // flushes; a full disk shows here at the latest
-  return file ? 1 : 0;
+  const std::string headers = HeaderLines(variables);
+  std::vector<std::string_view> pieces{headers};
+  for (const std::string& block : body.blocks()) pieces.emplace_back(block);
+  pieces.emplace_back("\r\n\r\n.\r\n");
+  return platform::ReplaceFileContents(path, pieces) == 0 ? 1 : 0;
 }
 
 int WriteResultFile(const std::string& path, std::string_view text,

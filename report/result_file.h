@@ -35,13 +35,13 @@ class ResultBody {
 /// ended here), as WriteResultFile below does.
 int WriteResultFile(const std::string& path, ResultBody& body, const std::map<std::string, std::string>& variables);
 
-/// Writes the result file at `path`, creating it or truncating an existing one: the mail
+/// Writes the result file at `path`, whole or not at all (platform::ReplaceFileContents): the mail
 /// headers built from `$userid`, `$email` and `$rpt-email` of `variables` (missing ones read
 /// as empty), an empty line, the log `text` (LF line ends; every byte kept, NULs too), one more
 /// line end, an empty line and the closing "." line. Every line end reaches the disk as
 /// CR LF, a lone CR stays as it is, and a log line beginning with "." gets one more "." so
 /// that the receiving server hands the log over unchanged. Returns 1 when the whole file was
-/// written and closed, 0 otherwise.
+/// written, 0 otherwise, an existing file then left as it was.
 int WriteResultFile(const std::string& path, std::string_view text,
                     const std::map<std::string, std::string>& variables);
 

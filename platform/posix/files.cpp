@@ -17,24 +17,53 @@
 
 namespace platform {
 
-int ReplaceFileContents(const std::string& path, std::string_view contents) {
+namespace {
+
+bool WriteAll(int fd, std::span<const std::string_view> pieces) {
+  for (const std::string_view piece : pieces) {
+    if (!posix::WriteAll(fd, piece)) return false;
+  }
+  return true;
+}
+
+// A device or a pipe (/dev/null, a terminal) cannot be replaced: it takes the bytes itself.
+int WriteInPlace(const std::string& path, std::span<const std::string_view> pieces) {
+  const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return posix::SystemErrorFromErrno(errno);
+  const bool written = WriteAll(fd, pieces);
+  const int writeErrno = errno;
+  if (close(fd) != 0 || !written) return posix::SystemErrorFromErrno(written ? errno : writeErrno);
+  return 0;
+}
+
+}  // namespace
+
+int ReplaceFileContents(const std::string& path, std::span<const std::string_view> pieces) {
+  struct stat status;
+  if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    if (S_ISDIR(status.st_mode)) return posix::SystemErrorFromErrno(EISDIR);
+    return WriteInPlace(path, pieces);
+  }
+  // Through a link, the file it names is replaced and the link stays.
+  char resolved[PATH_MAX];
+  const std::string target = realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
   static std::atomic<unsigned> serial{0};
   // A name of this process's own in the target's folder, so the rename cannot cross devices.
   int fd = -1;
   std::string temporary;
   do {
-    temporary = path + ".part" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+    temporary = target + ".part" + std::to_string(getpid()) + "-" + std::to_string(serial++);
     fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EEXIST);
   if (fd < 0) return posix::SystemErrorFromErrno(errno);
-  const bool written = posix::WriteAll(fd, contents) && fsync(fd) == 0;
+  const bool written = WriteAll(fd, pieces) && fsync(fd) == 0;
   const int writeErrno = errno;
   if (close(fd) != 0 || !written) {
     const int failure = written ? errno : writeErrno;
     unlink(temporary.c_str());
     return posix::SystemErrorFromErrno(failure);
   }
-  if (rename(temporary.c_str(), path.c_str()) != 0) {
+  if (rename(temporary.c_str(), target.c_str()) != 0) {
     const int failure = errno;
     unlink(temporary.c_str());
     return posix::SystemErrorFromErrno(failure);

@@ -11,19 +11,38 @@
 namespace platform {
 namespace {
 
-int WriteAndFlush(HANDLE file, std::string_view contents) {
-  while (!contents.empty()) {
-    DWORD written = 0;
-    const DWORD chunk = contents.size() > 1u << 30 ? 1u << 30 : static_cast<DWORD>(contents.size());
-    if (!WriteFile(file, contents.data(), chunk, &written, nullptr)) return static_cast<int>(GetLastError());
-    contents.remove_prefix(written);
+int WriteAndFlush(HANDLE file, std::span<const std::string_view> pieces) {
+  for (std::string_view contents : pieces) {
+    while (!contents.empty()) {
+      DWORD written = 0;
+      const DWORD chunk = contents.size() > 1u << 30 ? 1u << 30 : static_cast<DWORD>(contents.size());
+      if (!WriteFile(file, contents.data(), chunk, &written, nullptr)) return static_cast<int>(GetLastError());
+      contents.remove_prefix(written);
+    }
   }
   return FlushFileBuffers(file) ? 0 : static_cast<int>(GetLastError());
 }
 
+// A device (NUL, CON) cannot be replaced: it takes the bytes itself. True when `path` names
+// one, with `failure` the outcome of writing to it.
+bool WroteToDevice(const std::string& path, std::span<const std::string_view> pieces, int& failure) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool device = GetFileType(file) != FILE_TYPE_DISK;
+  if (device) {
+    failure = WriteAndFlush(file, pieces);
+    // A console or pipe cannot be flushed; the bytes are written all the same.
+    if (failure == ERROR_INVALID_HANDLE || failure == ERROR_INVALID_FUNCTION) failure = 0;
+  }
+  CloseHandle(file);
+  return device;
+}
+
 }  // namespace
 
-int ReplaceFileContents(const std::string& path, std::string_view contents) {
+int ReplaceFileContents(const std::string& path, std::span<const std::string_view> pieces) {
+  if (int failure = 0; WroteToDevice(path, pieces, failure)) return failure;
   static std::atomic<unsigned> serial{0};
   // A name of this process's own in the target's folder, so the move stays on one volume.
   HANDLE file = INVALID_HANDLE_VALUE;
@@ -33,7 +52,7 @@ int ReplaceFileContents(const std::string& path, std::string_view contents) {
     file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   } while (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS);
   if (file == INVALID_HANDLE_VALUE) return static_cast<int>(GetLastError());
-  int failure = WriteAndFlush(file, contents);
+  int failure = WriteAndFlush(file, pieces);
   if (!CloseHandle(file) && failure == 0) failure = static_cast<int>(GetLastError());
   if (failure == 0 &&
       !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

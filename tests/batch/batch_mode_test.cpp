@@ -19,6 +19,7 @@
 #include "tests/support/mail_servers.h"
 #include "tests/support/nginx_server.h"
 #include "tests/support/scripted_server.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_dir.h"
 #include "texts/string_table.h"
 #include "wire/result_codes.h"
@@ -196,6 +197,27 @@ TEST_F(BatchMode, ThePasswordIsWipedFromTheProgramsOwnEnvironmentBeforeACommandR
   EXPECT_NE(log.find("\nPATH="), std::string::npos) << log;
   EXPECT_EQ(log.find("QV3ND_PASS"), std::string::npos) << log;
   EXPECT_EQ(log.find("environ-secret"), std::string::npos) << log;
+}
+
+TEST_F(BatchMode, AResultFileThatCannotBeWrittenOnAFullDiskLeavesThePreviousOneAsItWas) {
+  // A log of more than the page the previous file takes.
+  WriteFileBytes(Path("long.conf"), "$userid joe\n$domain d.test\n$pass pw\nRUN seq 1 2000\n");
+  std::filesystem::create_directory(Path("disk"));
+  const SmallDisk disk(Path("disk"), 64 * 1024);
+  ASSERT_TRUE(disk.mounted()) << disk.failure();
+  const std::string previous = "From: earlier run\r\n\r\nthe previous report\r\n.\r\n";
+  WriteFileBytes(Path("disk/result.out"), previous);
+  disk.Fill("filler");
+  RunningProgram run({"-batch", "-script", "long.conf", "-out", Path("disk/result.out")}, dir.path());
+  EXPECT_EQ(run.Wait(), 1);
+  EXPECT_TRUE(
+      run.errors().ends_with(std::string(StringText(kTextResultNotSaved)) + " '" + Path("disk/result.out") + "'\n"))
+      << run.errors();
+  EXPECT_EQ(ReadFileBytes(Path("disk/result.out")), previous);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(Path("disk"))) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"filler", "result.out"}));
 }
 
 TEST_F(BatchMode, RefusesARunThatCannotBePreparedAndRunsNothing) {

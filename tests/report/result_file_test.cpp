@@ -2,11 +2,18 @@
 #include "report/result_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 #include "tests/support/time_zone.h"
@@ -90,6 +97,70 @@ TEST(WriteResultFile, ASecondWriteLeavesOnlyTheSecondReport) {
   ASSERT_EQ(WriteResultFile(path, "short\n", kAccount), 1);
   EXPECT_EQ(ReadWithoutDate(path), kHeaders + "short\r\n\r\n\r\n.\r\n");
 }
+
+// Replaced, not rewritten in place: whoever holds the previous file (an upload reading it,
+// a link to it) keeps it whole.
+TEST(WriteResultFile, ANewReportReplacesThePreviousFileInsteadOfRewritingIt) {
+  ScopedTimeZone zone("UTC0");
+  TempDir dir;
+  const std::string path = dir / "qv3diag.out";
+  ASSERT_EQ(WriteResultFile(path, "first\n", kAccount), 1);
+  std::filesystem::create_hard_link(path, dir / "earlier.out");
+  ASSERT_EQ(WriteResultFile(path, "second\n", kAccount), 1);
+  EXPECT_EQ(ReadWithoutDate(dir / "earlier.out"), kHeaders + "first\r\n\r\n\r\n.\r\n");
+  EXPECT_EQ(ReadWithoutDate(path), kHeaders + "second\r\n\r\n\r\n.\r\n");
+  // Through a link, the file it names gets the report and the link stays.
+  std::filesystem::create_symlink(path, dir / "link.out");
+  ASSERT_EQ(WriteResultFile(dir / "link.out", "third\n", kAccount), 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.out"));
+  EXPECT_EQ(ReadWithoutDate(path), kHeaders + "third\r\n\r\n\r\n.\r\n");
+}
+
+#ifndef _WIN32
+// Two runs (two processes) saving to one path at once, and a reader meanwhile: every read
+// finds one whole report, never one run's mail followed by the other's tail.
+TEST(WriteResultFile, TwoWritersAtOnceEachLeaveOneWholeReport) {
+  TempDir dir;
+  const std::string path = dir / "qv3diag.out";
+  const std::string logs[] = {std::string(300000, 'a') + "\n", std::string(1000, 'b') + "\n"};
+  ASSERT_EQ(WriteResultFile(path, logs[1], kAccount), 1);
+  const auto whole = [](const std::string& bytes) {
+    const size_t body = bytes.find("\r\n\r\n");
+    if (body == std::string::npos || !bytes.ends_with("\r\n\r\n\r\n.\r\n")) return false;
+    const std::string text = bytes.substr(body + 4, bytes.size() - body - 4 - 9);
+    return text == std::string(300000, 'a') || text == std::string(1000, 'b');
+  };
+  std::vector<pid_t> writers;
+  for (const std::string& log : logs) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+      for (int i = 0; i < 20; ++i) {
+        if (WriteResultFile(path, log, kAccount) != 1) _exit(1);
+      }
+      _exit(0);
+    }
+    ASSERT_GT(writer, 0);
+    writers.push_back(writer);
+  }
+  std::atomic<bool> writing{true};
+  std::atomic<int> broken{0};
+  std::thread reader([&] {
+    while (writing.load()) {
+      if (!whole(ReadFileBytes(path))) ++broken;
+    }
+  });
+  for (const pid_t writer : writers) {
+    int status = -1;
+    EXPECT_EQ(waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  writing.store(false);
+  reader.join();
+  EXPECT_EQ(broken.load(), 0);
+  EXPECT_TRUE(whole(ReadFileBytes(path)));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+#endif
 
 TEST(WriteResultFile, AnswersZeroWhenTheFileCannotBeOpened) {
   TempDir dir;
