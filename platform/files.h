@@ -21,6 +21,16 @@ inline int ReplaceFileContents(const std::string& path, std::string_view content
   return ReplaceFileContents(path, std::span<const std::string_view>(&contents, 1));
 }
 
+/// How ReadSmallFile ended.
+enum class SmallFileRead { kRead, kCannotOpen, kNotRegular, kTooLarge };
+
+/// Reads the whole regular file at `path` into `bytes` when it holds at most `maxBytes`.
+/// Anything else is refused at once without reading it: a device (/dev/zero), a pipe
+/// without a writer (which would wait for one), a folder (kNotRegular); a larger file
+/// (kTooLarge, also when it grows while it is read); an unreadable one (kCannotOpen).
+/// `bytes` is left empty unless the file was read.
+SmallFileRead ReadSmallFile(const std::string& path, size_t maxBytes, std::string& bytes);
+
 /// The process's current working directory, or an empty text when it cannot be read.
 std::string CurrentDirectory();
 

@@ -130,10 +130,10 @@ std::optional<SetupMessage> PrepareRun(CZentrik_App& app, const std::string& scr
   // Only the script path holds what a fetch brought; a script chosen elsewhere is the user's.
   if (scriptFile != app.scriptPath) app.scriptFetched = false;
   if (!app.LoadScript(scriptFile, true)) {
-    SetupMessage unreadable{std::string(StringText(kTextScriptUnreadable)) + " '" + ChosenScriptPath() + "'",
-                            MessageIcon::kError, SetupField::kNone};
+    std::string text = std::string(StringText(kTextScriptUnreadable)) + " '" + ChosenScriptPath() + "'";
+    if (!app.loadFailure.empty()) text += ": " + app.loadFailure;
     DropChosenScriptPath();
-    return unreadable;
+    return SetupMessage{text, MessageIcon::kError, SetupField::kNone};
   }
   app.AddProxyCommands(ConfiguredProxyHost());
   fields.account = FieldText(fields.account);

@@ -1,7 +1,7 @@
 // The script state's paths, the default script and the loader.
 #include "script/zentrik_app.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "platform/console_tools.h"
 #include "platform/files.h"
@@ -10,6 +10,7 @@
 #include "script/resources.h"
 #include "script/script_line.h"
 #include "wire/console_text.h"
+#include "wire/script_limits.h"
 
 CZentrik_App::CZentrik_App() : CZentrik_App(platform::ExecutablePath(), platform::CurrentDirectory()) {}
 
@@ -25,14 +26,27 @@ void CZentrik_App::WriteDefaultScript() {
 }
 
 bool CZentrik_App::LoadScript(std::string path, bool withCommands) {
-  std::ifstream file(path, std::ios::binary);
   variables.clear();
   commands.clear();
-  if (!file) return false;
+  loadFailure.clear();
+  std::string bytes;
+  switch (platform::ReadSmallFile(path, kMaxScriptBytes, bytes)) {
+    case platform::SmallFileRead::kRead:
+      break;
+    case platform::SmallFileRead::kCannotOpen:
+      return false;
+    case platform::SmallFileRead::kNotRegular:
+      loadFailure = "not a regular file";
+      return false;
+    case platform::SmallFileRead::kTooLarge:
+      loadFailure = "larger than 1 MiB";
+      return false;
+  }
   variables["$conntest"] = exeName;
   variables["$rpt-email"] = deployment::kReportMailbox;
 
   // A last line without a line feed is read like every other line.
+  std::istringstream file(bytes);
   for (std::string line; std::getline(file, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ScriptLine parsed = ParseScriptLine(line);
@@ -49,12 +63,6 @@ bool CZentrik_App::LoadScript(std::string path, bool withCommands) {
       case ScriptLine::Kind::kIgnored:
         break;
     }
-  }
-  // A folder opens as a file here, and a read can fail part-way: neither is a script.
-  if (file.bad()) {
-    variables.clear();
-    commands.clear();
-    return false;
   }
   return true;
 }

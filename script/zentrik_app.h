@@ -38,8 +38,14 @@ class CZentrik_App {
 
   /// Rebuilds `variables` (and, with `withCommands`, `commands`) from the script at `path`:
   /// both are emptied, then $conntest and $rpt-email get their built-in values and the lines
-  /// are read in order. False when the file cannot be opened.
+  /// are read in order. False, with both empty, when the file cannot be opened or is no
+  /// script: not a regular file (a device or a pipe is never read), or more than
+  /// kMaxScriptBytes; `loadFailure` then says which.
   bool LoadScript(std::string path, bool withCommands);
+
+  /// Why the last LoadScript failed, to follow the message that names the script: empty when
+  /// the file could not be opened, "not a regular file" or "larger than 1 MiB".
+  std::string loadFailure;
 
   /// Adds a lookup, a ping and a route trace of `proxyHost` at the end of `commands`;
   /// nothing for an empty host.

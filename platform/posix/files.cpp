@@ -71,6 +71,37 @@ int ReplaceFileContents(const std::string& path, std::span<const std::string_vie
   return 0;
 }
 
+SmallFileRead ReadSmallFile(const std::string& path, size_t maxBytes, std::string& bytes) {
+  bytes.clear();
+  // Not blocking, so that a pipe without a writer opens at once and is refused below.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return SmallFileRead::kCannotOpen;
+  SmallFileRead result = SmallFileRead::kRead;
+  struct stat status;
+  if (fstat(fd, &status) != 0) {
+    result = SmallFileRead::kCannotOpen;
+  } else if (!S_ISREG(status.st_mode)) {
+    result = SmallFileRead::kNotRegular;
+  } else if (static_cast<uintmax_t>(status.st_size) > maxBytes) {
+    result = SmallFileRead::kTooLarge;
+  } else {
+    // One byte more than allowed tells a file that grew meanwhile.
+    std::string read(maxBytes + 1, '\0');
+    size_t got = 0;
+    while (got < read.size()) {
+      const ssize_t n = ::read(fd, read.data() + got, read.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) result = SmallFileRead::kCannotOpen;
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    if (result == SmallFileRead::kRead && got > maxBytes) result = SmallFileRead::kTooLarge;
+    if (result == SmallFileRead::kRead) bytes.assign(read, 0, got);
+  }
+  close(fd);
+  return result;
+}
+
 std::string CurrentDirectory() {
   char buffer[PATH_MAX];
   if (getcwd(buffer, sizeof buffer) == nullptr) return {};

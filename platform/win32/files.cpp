@@ -41,6 +41,41 @@ bool WroteToDevice(const std::string& path, std::span<const std::string_view> pi
 
 }  // namespace
 
+SmallFileRead ReadSmallFile(const std::string& path, size_t maxBytes, std::string& bytes) {
+  bytes.clear();
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return SmallFileRead::kNotRegular;
+  }
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return SmallFileRead::kCannotOpen;
+  SmallFileRead result = SmallFileRead::kRead;
+  LARGE_INTEGER size{};
+  if (GetFileType(file) != FILE_TYPE_DISK) {
+    result = SmallFileRead::kNotRegular;
+  } else if (!GetFileSizeEx(file, &size)) {
+    result = SmallFileRead::kCannotOpen;
+  } else if (static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
+    result = SmallFileRead::kTooLarge;
+  } else {
+    // One byte more than allowed tells a file that grew meanwhile.
+    std::string read(maxBytes + 1, '\0');
+    size_t got = 0;
+    for (DWORD n = 0; got < read.size(); got += n) {
+      if (!ReadFile(file, read.data() + got, static_cast<DWORD>(read.size() - got), &n, nullptr)) {
+        result = SmallFileRead::kCannotOpen;
+        break;
+      }
+      if (n == 0) break;
+    }
+    if (result == SmallFileRead::kRead && got > maxBytes) result = SmallFileRead::kTooLarge;
+    if (result == SmallFileRead::kRead) bytes.assign(read, 0, got);
+  }
+  CloseHandle(file);
+  return result;
+}
+
 int ReplaceFileContents(const std::string& path, std::span<const std::string_view> pieces) {
   if (int failure = 0; WroteToDevice(path, pieces, failure)) return failure;
   static std::atomic<unsigned> serial{0};

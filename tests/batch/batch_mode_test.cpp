@@ -3,6 +3,7 @@
 // error, the result file and the mail that reaches the mailbox.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -232,6 +233,14 @@ TEST_F(BatchMode, RefusesARunThatCannotBePreparedAndRunsNothing) {
        "",
        {"-script", "missing.conf"},
        std::string(StringText(kTextScriptUnreadable)) + " 'missing.conf'\n"},
+      {"a device as the script",
+       "",
+       {"-script", "/dev/zero"},
+       std::string(StringText(kTextScriptUnreadable)) + " '/dev/zero': not a regular file\n"},
+      {"a pipe without a writer as the script",
+       "",
+       {"-script", "pipe.conf"},
+       std::string(StringText(kTextScriptUnreadable)) + " 'pipe.conf': not a regular file\n"},
       {"no account", "$domain d.test\n$pass pw\n" + ran, {}, std::string(StringText(kTextAccountMissing)) + "\n"},
       {"no domain",
        "$userid joe\n$pass pw\n" + ran,
@@ -253,6 +262,7 @@ TEST_F(BatchMode, RefusesARunThatCannotBePreparedAndRunsNothing) {
       {"unknown word", "", {"-pass", "pw"}, BatchUsage()},
       {"option without its value", "", {"-out"}, BatchUsage()},
   };
+  ASSERT_EQ(mkfifo(Path("pipe.conf").c_str(), 0600), 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (!c.script.empty()) WriteFileBytes(Path("test.conf"), c.script);

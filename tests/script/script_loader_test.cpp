@@ -1,5 +1,8 @@
 // Reading script files: lines to variables and commands, the paths of the script state.
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <filesystem>
 
@@ -8,6 +11,7 @@
 #include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 #include "wire/case_table.h"
+#include "wire/script_limits.h"
 
 namespace {
 
@@ -112,17 +116,45 @@ TEST(AddProxyCommands, AddsTheHostsLookupPingAndTraceOrNothingWithoutAHost) {
             (Commands{"ls", "nslookup proxy.example", "ping -c 4 proxy.example", "traceroute proxy.example"}));
 }
 
-TEST(LoadScript, AFileThatCannotBeReadEmptiesTheState) {
+#ifndef _WIN32
+// A script is a regular file of at most 1 MiB: anything else is refused at once, never read
+// for ever (/dev/zero) or waited on (a pipe that nobody writes).
+TEST(LoadScript, AFileThatCannotBeReadOrIsNoScriptEmptiesTheState) {
   const TempDir folder;
   std::filesystem::create_directory(folder / "folder.conf");
-  for (const char* name : {"missing.conf", "folder.conf"}) {
+  ASSERT_EQ(mkfifo((folder / "pipe.conf").c_str(), 0600), 0);
+  WriteFileBytes(folder / "large.conf", std::string(kMaxScriptBytes + 1, '\n'));
+  const struct {
+    std::string path;
+    const char* failure;
+  } cases[] = {
+      {folder / "missing.conf", ""},
+      {folder / "folder.conf", "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {folder / "pipe.conf", "not a regular file"},
+      {folder / "large.conf", "larger than 1 MiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
     CZentrik_App app("/opt/qv3nd/qv3nd", folder.path().string());
     app.variables["$userid"] = "joe";
     app.commands.push_back("ls");
-    EXPECT_FALSE(app.LoadScript(folder / name, true)) << name;
-    EXPECT_TRUE(app.variables.empty()) << name;
-    EXPECT_TRUE(app.commands.empty()) << name;
+    EXPECT_FALSE(app.LoadScript(c.path, true));
+    EXPECT_EQ(app.loadFailure, c.failure);
+    EXPECT_TRUE(app.variables.empty());
+    EXPECT_TRUE(app.commands.empty());
   }
+}
+#endif
+
+TEST(LoadScript, AScriptOfExactly1MiBLoads) {
+  const TempDir folder;
+  const std::string line = "RUN ls\n";
+  std::string text(kMaxScriptBytes - line.size(), '\n');
+  WriteFileBytes(folder / "full.conf", text + line);
+  CZentrik_App app("/opt/qv3nd/qv3nd", folder.path().string());
+  ASSERT_TRUE(app.LoadScript(folder / "full.conf", true));
+  EXPECT_EQ(app.commands, Commands{"ls"});
 }
 
 TEST(CZentrikApp, TakesThePathsFromTheWorkingDirectoryAndTheProgramsFile) {
