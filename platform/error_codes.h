@@ -50,6 +50,7 @@ enum SystemError : int {
   kErrorDiskFull = 112,
   kErrorBadExeFormat = 193,
   kErrorFilenameTooLong = 206,
+  kErrorFileTooLarge = 223,  // more than a limit allows to be saved
   kErrorOperationAborted = 995,
   kErrorIoDevice = 1117,
 };

@@ -10,6 +10,7 @@
 #include "probe/socket_probe.h"
 #include "wire/console_text.h"
 #include "wire/result_codes.h"
+#include "wire/script_limits.h"
 
 int SocketProbe::HttpDialogue(const ProbeOptions& o) {
   OpenedProbe opened(*this, kHttp, o);
@@ -40,18 +41,22 @@ int SocketProbe::FetchFile(const ProbeOptions* given) {
   if (headEnd == std::string::npos) return kResultOk;
   std::string body = afterStatus.substr(headEnd + 4);
 
-  int result = kResultOk;
+  // The server decides how much it sends; no more than a script may hold is taken.
+  int result = body.size() > kMaxScriptBytes ? int{platform::kErrorFileTooLarge} : int{kResultOk};
   uint32_t sum = 0;
   const uint64_t t0 = platform::MonotonicMicros();
-  for (;;) {
+  while (result == kResultOk) {
     const int received = socket_.Receive(buffer, kReceiveCapacity);
     if (received < 0) result = platform::LastError();
     if (received <= 0) break;
     body.append(buffer, static_cast<size_t>(received));
     sum += static_cast<uint32_t>(received);
+    if (body.size() > kMaxScriptBytes) result = platform::kErrorFileTooLarge;
   }
   receiveMicros += platform::MonotonicMicros() - t0;
   bytesReceived += sum;
   if (result != kResultOk) return result;
-  return platform::ReplaceFileContents(o.path, WithCrLfLineEnds(body));
+  const std::string saved = WithCrLfLineEnds(body);
+  if (saved.size() > kMaxScriptBytes) return platform::kErrorFileTooLarge;
+  return platform::ReplaceFileContents(o.path, saved);
 }

@@ -35,6 +35,7 @@ constexpr ResultReason kReasons[] = {
     {kErrorPathNotFound, "the file's folder does not exist", kUnknown},
     {kErrorAccessDenied, "the file may not be written", kUnknown},
     {kErrorDiskFull, "the disk is full", kUnknown},
+    {kErrorFileTooLarge, "the file is larger than 1 MiB", kUnknown},
     {kWsaAccessDenied, "the system does not allow the connection", kUnknown},
     {kWsaTooManySockets, "too many connections are open", kUnknown},
     {kWsaAddressNotAvailable, "the address cannot be used here", kUnknown},

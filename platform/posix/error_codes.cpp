@@ -46,6 +46,7 @@ constexpr Mapping kSystemErrors[] = {
     {ENOSPC, kErrorDiskFull},
     {EDQUOT, kErrorDiskFull},
     {ENAMETOOLONG, kErrorFilenameTooLong},
+    {EFBIG, kErrorFileTooLarge},
     {EIO, kErrorIoDevice},
     {EBADF, kErrorInvalidHandle},
     {EINVAL, kErrorInvalidParameter},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/error_codes.h"
 #include "probe/socket_probe.h"
@@ -10,6 +11,7 @@
 #include "tests/support/scripted_server.h"
 #include "tests/support/temp_dir.h"
 #include "wire/result_codes.h"
+#include "wire/script_limits.h"
 
 namespace {
 
@@ -99,6 +101,29 @@ TEST_F(HttpFixture, FetchReportsAFailedReceiveAndKeepsTheOldFile) {
   EXPECT_EQ(ReadFileBytes(dir / "script.conf"), "old");
 }
 
+// A fetched file is a script, of at most 1 MiB as it is saved: the server cannot make the
+// probe hold more.
+TEST_F(HttpFixture, FetchTakesAtMost1MiBAndSavesNothingOfALargerBody) {
+  const struct {
+    const char* name;
+    std::string body;
+    int result;
+  } cases[] = {
+      {"exactly 1 MiB", std::string(kMaxScriptBytes, 'x'), kResultOk},
+      {"one byte more", std::string(kMaxScriptBytes + 1, 'x'), platform::kErrorFileTooLarge},
+      {"1 MiB once its line ends are CR LF", std::string(kMaxScriptBytes / 2 + 1, '\n'), platform::kErrorFileTooLarge},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(dir / "script.conf", "old");
+    ScriptedServer server({ReadUntil("\r\n\r\n"), Send("HTTP/1.0 200 OK\r\n\r\n\r\n"), Send(c.body, kChunkGapMillis)});
+    Aim(server.port());
+    EXPECT_EQ(probe.FetchFile(), c.result);
+    EXPECT_EQ(ReadFileBytes(dir / "script.conf").size(), c.result == kResultOk ? c.body.size() : 3u);
+    EXPECT_LE(probe.bytesReceived, kMaxScriptBytes + 2 * SocketProbe::kBufferSize);
+  }
+}
+
 TEST_F(HttpFixture, FetchGivesTheSystemErrorOfAFileThatCannotBeCreated) {
   for (int i = 0; i < 2; ++i) {
     ScriptedServer server({ReadUntil("\r\n\r\n"), Send("HTTP/1.0 200 OK\r\nServer: x\r\n\r\nbody")});
@@ -144,6 +169,27 @@ TEST_F(NginxHttp, TheProgramSavesAFetchedScriptAtTheGivenPath) {
   EXPECT_NE(run.output.find(std::string(kResultLabel) + "0\r"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("GETF>"), std::string::npos);
   EXPECT_EQ(ReadFileBytes(target), "$host=a\r\nDNS $host\r\n");
+}
+
+// A server with an endless supply, here 100 MB: the probe stops after 1 MiB, and its memory
+// with it.
+TEST_F(NginxHttp, AFetchOf100MegabytesEndsAfter1MiBWithTheFileUntouched) {
+  {
+    std::ofstream big(nginx.root() + "/qv3nd/big.conf", std::ios::binary);
+    big.seekp(100 * 1000 * 1000 - 1);
+    big.put('\n');
+  }
+  const std::string target = dir / "qv3diag.conf";
+  WriteFileBytes(target, "old");
+  SocketProbe probe(true);
+  probe.SetOutput([](std::string_view) {});
+  SetTextField(probe.options.host, "127.0.0.1");
+  probe.options.port = nginx.port();
+  SetTextField(probe.options.url, "/qv3nd/big.conf");
+  SetTextField(probe.options.path, target);
+  EXPECT_EQ(probe.FetchFile(), platform::kErrorFileTooLarge);
+  EXPECT_LE(probe.bytesReceived, kMaxScriptBytes + 2 * SocketProbe::kBufferSize);
+  EXPECT_EQ(ReadFileBytes(target), "old");
 }
 
 TEST_F(NginxHttp, AMissingPageIsRefused) {
