@@ -2,8 +2,6 @@
 // comparing program names.
 #include "platform/files.h"
 
-#include <algorithm>
-
 namespace platform {
 
 std::string FileInFolder(const std::string& folder, const std::string& name) {
@@ -14,13 +12,22 @@ std::string FileInFolder(const std::string& folder, const std::string& name) {
 
 std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of(kPathSeparators) + 1); }
 
-bool SameFileName(std::string_view a, std::string_view b) {
 #ifdef _WIN32
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
-#else
-  return a == b;
-#endif
+namespace {
+
+// `name` in lower case, with ".exe" when its file name has no extension.
+std::string ProgramFile(std::string_view name) {
+  std::string file(name);
+  for (char& c : file) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  if (FileNameOf(file).find('.') == std::string::npos) file += kExecutableSuffix;
+  return file;
 }
+
+}  // namespace
+
+bool SameProgram(std::string_view a, std::string_view b) { return ProgramFile(a) == ProgramFile(b); }
+#else
+bool SameProgram(std::string_view a, std::string_view b) { return a == b; }
+#endif
 
 }  // namespace platform

@@ -52,8 +52,9 @@ constexpr const char* kPathSeparators = "/";
 constexpr const char* kExecutableSuffix = "";
 #endif
 
-/// Whether two file names name the same program: Windows ignores letter case in names.
-bool SameFileName(std::string_view a, std::string_view b);
+/// Whether two program names (a command line's program word, a file name) name the same
+/// program file: on Windows in any letter case, ".exe" standing for a missing extension.
+bool SameProgram(std::string_view a, std::string_view b);
 
 /// The path of file `name` in `folder`: the folder, the separator unless the folder already
 /// ends with one, and the name; the name relative to the working directory ("./name") when

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/console_tools.h"
+#include "platform/files.h"
 #include "platform/process.h"
 #include "runner/command_display.h"
 #include "script/deployment.h"
@@ -18,7 +19,9 @@ std::string ProgramOf(const char* command) { return platform::SplitCommandLine(c
 
 bool IsConsoleTool(const std::string& program) {
   const platform::ConsoleTools& tools = platform::SystemConsoleTools();
-  return program == ProgramOf(tools.lookup) || program == ProgramOf(tools.ping) || program == ProgramOf(tools.trace);
+  return platform::SameProgram(program, ProgramOf(tools.lookup)) ||
+         platform::SameProgram(program, ProgramOf(tools.ping)) ||
+         platform::SameProgram(program, ProgramOf(tools.trace));
 }
 
 // The variables the upload is built from that a script may set, each with the value it has
@@ -32,7 +35,7 @@ std::vector<std::pair<std::string, std::string>> UploadTargets(const CZentrik_Ap
 bool CommandNeedsConsent(const std::string& command, const std::string& exeName) {
   const std::vector<std::string> words = platform::SplitCommandLine(command);
   if (IsConsoleTool(words[0])) return false;
-  if (words[0] != exeName || exeName.empty()) return true;
+  if (exeName.empty() || !platform::SameProgram(words[0], exeName)) return true;
   // Not in its probe mode, this program runs its batch mode or its wizard, which would take
   // a script, options or window-system plugins of the command's choosing; in it, "-path"
   // names a file to read or write.

@@ -35,7 +35,8 @@ cmake --build build-asan --target server_broker
 rm -f "$build/broker.port"
 build-asan/tests/support/server_broker > "$build/broker.port" &
 broker_pid=$!
-for _ in $(seq 100); do [ -s "$build/broker.port" ] && break; sleep 0.1; done
+# An ASan broker on a loaded machine may take a few seconds to listen.
+for _ in $(seq 300); do [ -s "$build/broker.port" ] && break; sleep 0.1; done
 export QV3_SERVER_BROKER
 QV3_SERVER_BROKER=$(cat "$build/broker.port")
 

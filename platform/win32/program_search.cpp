@@ -64,7 +64,7 @@ std::string FindProgram(const std::string& name) {
     return IsFile(name) ? name : fileName;
   }
   const std::string self = ExecutablePath();
-  if (SameFileName(fileName, FileNameOf(self))) return self;
+  if (SameProgram(fileName, FileNameOf(self))) return self;
   for (const std::string& folder : SearchFolders()) {
     const std::string candidate = FileInFolder(folder, fileName);
     if (IsFile(candidate)) return candidate;

@@ -54,7 +54,9 @@ std::string ReadGnomeProxyList() {
                         ReadSetting("org.gnome.system.proxy.http", "port"));
 }
 
+// Never destroyed: a run's thread, which nothing waits for, may still read the settings while
+// the process ends.
 MachineSettings& SystemMachineSettings() {
-  static PosixMachineSettings settings;
-  return settings;
+  static PosixMachineSettings* const settings = new PosixMachineSettings;
+  return *settings;
 }

@@ -25,7 +25,9 @@ class WindowsMachineSettings final : public MachineSettings {
 
 }  // namespace
 
+// Never destroyed: a run's thread, which nothing waits for, may still read the settings while
+// the process ends.
 MachineSettings& SystemMachineSettings() {
-  static WindowsMachineSettings settings;
-  return settings;
+  static WindowsMachineSettings* const settings = new WindowsMachineSettings;
+  return *settings;
 }

@@ -17,6 +17,31 @@
 
 namespace {
 
+#ifdef _WIN32
+// Windows finds a program in any letter case and adds ".exe" to a name without extension; the
+// tools are the system folder's, a path to another file of the same name is foreign.
+TEST(CommandNeedsConsent, OnWindowsTheProgramAndTheToolsCountInAnyLetterCase) {
+  const struct {
+    const char* command;
+    bool needed;
+  } cases[] = {
+      {"nslookup host", false},
+      {"PING host", false},
+      {"ping.exe host", false},
+      {"Tracert.EXE host", false},
+      {"qv3nd.exe -case HTTP -host h", false},
+      {"QV3ND.EXE -case HTTP -host h", false},
+      {"qv3nd -case SMTP -user u -pass p -domain d -host h -port 25", false},
+      {"qv3nd.exe -case GETF -host h -url /x -path C:\\Users\\joe\\x.bat", true},
+      {"C:\\Users\\joe\\Downloads\\ping.exe host", true},
+      {"C:\\Temp\\qv3nd.exe -case HTTP -host h", true},
+      {"qv3nd.com -case HTTP -host h", true},
+      {"traceroute host", true},
+      {"ipconfig /all", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CommandNeedsConsent(c.command, "qv3nd.exe"), c.needed) << c.command;
+}
+#else
 TEST(CommandNeedsConsent, AnythingButThisProgramAndTheConsoleToolsOrAFileOption) {
   const struct {
     const char* command;
@@ -48,6 +73,7 @@ TEST(CommandNeedsConsent, AnythingButThisProgramAndTheConsoleToolsOrAFileOption)
   for (const auto& c : cases) EXPECT_EQ(CommandNeedsConsent(c.command, "qv3nd"), c.needed) << c.command;
   EXPECT_TRUE(CommandNeedsConsent("qv3nd -case HTTP", ""));
 }
+#endif
 
 TEST(CommandsNeedingConsent, OnlyAFetchedScriptsCommandsAreListed) {
   CZentrik_App app{"/opt/qv3nd/qv3nd", "/tmp"};

@@ -23,8 +23,13 @@ TEST(TranslateCommand, PutsThePrefixOfTheKindOneBlankAndTheArgumentText) {
       {kPop3, "-host p", "$conntest -case POP3 -user $userid -pass $pass -host p"},
       {kImap, "-host i", "$conntest -case IMAP -user $userid -pass $pass -host i"},
       {kHttp, "-host $http_server", "$conntest -case HTTP -host $http_server"},
+#ifdef _WIN32
+      {kPing, "h.example", "ping h.example"},
+      {kTrcr, "h.example", "tracert h.example"},
+#else
       {kPing, "h.example", "ping -c 4 h.example"},
       {kTrcr, "h.example", "traceroute h.example"},
+#endif
       {kTrts, "-host w -size 1024000", "$conntest -case TRTS -host w -size 1024000"},
       {kTrtr, "-host w -size 3072000", "$conntest -case TRTR -host w -size 3072000"},
       {kGetf, "-host w -url /s.conf", "$conntest -case GETF -host w -url /s.conf"},

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/files.h"
 #include "script/deployment.h"
 #include "script/zentrik_app.h"
 #include "tests/support/environment.h"
@@ -161,10 +162,18 @@ TEST(CZentrikApp, TakesThePathsFromTheWorkingDirectoryAndTheProgramsFile) {
   const struct {
     std::string executable, directory, resultPath, scriptPath, exeName;
   } cases[] = {
+#ifdef _WIN32
+      {"C:\\Program Files\\Corvane qv3nd\\qv3nd.exe", "C:\\Users\\joe", "C:\\Users\\joe\\qv3diag.out",
+       "C:\\Users\\joe\\qv3diag.conf", "qv3nd.exe"},
+      {"C:\\qv3nd\\diag.bin", "C:\\", "C:\\qv3diag.out", "C:\\qv3diag.conf", "diag.bin"},
+      {"C:/qv3nd/QV3ND.EXE", "", ".\\qv3diag.out", ".\\qv3diag.conf", "QV3ND.EXE"},
+      {"", "C:/Temp/", "C:/Temp/qv3diag.out", "C:/Temp/qv3diag.conf", "qv3nd.exe"},
+#else
       {"/opt/qv3nd/qv3nd", "/home/joe", "/home/joe/qv3diag.out", "/home/joe/qv3diag.conf", "qv3nd"},
       {"/opt/qv3nd/diag.bin", "/", "/qv3diag.out", "/qv3diag.conf", "diag.bin"},
       {"/opt/qv3nd/qv3nd", "", "./qv3diag.out", "./qv3diag.conf", "qv3nd"},
       {"", "/tmp/", "/tmp/qv3diag.out", "/tmp/qv3diag.conf", "qv3nd"},
+#endif
   };
   for (const auto& c : cases) {
     const CZentrik_App app(c.executable, c.directory);
@@ -175,7 +184,7 @@ TEST(CZentrikApp, TakesThePathsFromTheWorkingDirectoryAndTheProgramsFile) {
   }
   const CZentrik_App running;
   EXPECT_EQ(running.scriptPath, DefaultScriptPath());  // where the probe mode's GETF stores a script
-  EXPECT_EQ(running.exeName, "script_tests");
+  EXPECT_EQ(running.exeName, std::string("script_tests") + platform::kExecutableSuffix);
 }
 
 }  // namespace

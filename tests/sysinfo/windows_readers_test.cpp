@@ -37,15 +37,19 @@ void SetValue(const char* key, const char* name, const std::string& value, const
   Reg("add \"" + std::string(key) + "\" /v " + name + " /t " + type + " /d \"" + value + "\" /f");
 }
 
+// A key of the test's own: the machine description's tests below change the mail clients'
+// keys at the same time.
 TEST(WindowsRegistry, ReadsTheValuesOfAKeyAndTellsAMissingOne) {
-  SetValue(kOutlook, "Current", "16.0.5095");
-  EXPECT_EQ(platform::OpenMachineKeyError("SOFTWARE\\Microsoft\\Outlook\\Version Info"), 0);
-  EXPECT_EQ(platform::ReadMachineValue("SOFTWARE\\Microsoft\\Outlook\\Version Info", "Current"), "16.0.5095");
-  EXPECT_EQ(platform::ReadMachineValue("SOFTWARE\\Microsoft\\Outlook\\Version Info", "Missing"), std::nullopt);
+  constexpr const char* kKey = "HKLM\\SOFTWARE\\Qv3nd Tests\\Registry";
+  constexpr const char* kPath = "SOFTWARE\\Qv3nd Tests\\Registry";
+  SetValue(kKey, "Current", "16.0.5095");
+  EXPECT_EQ(platform::OpenMachineKeyError(kPath), 0);
+  EXPECT_EQ(platform::ReadMachineValue(kPath, "Current"), "16.0.5095");
+  EXPECT_EQ(platform::ReadMachineValue(kPath, "Missing"), std::nullopt);
   EXPECT_EQ(platform::OpenMachineKeyError("SOFTWARE\\Qv3 No Such Key"), 2);  // ERROR_FILE_NOT_FOUND
-  SetValue(kOutlook, "Current", std::string(1100, 'x'));
-  EXPECT_EQ(platform::ReadMachineValue("SOFTWARE\\Microsoft\\Outlook\\Version Info", "Current"), std::nullopt);
-  Reg("delete \"" + std::string(kOutlook) + "\" /f");
+  SetValue(kKey, "Current", std::string(1100, 'x'));
+  EXPECT_EQ(platform::ReadMachineValue(kPath, "Current"), std::nullopt);
+  Reg("delete \"" + std::string(kKey) + "\" /f");
 }
 
 TEST(WindowsMachineDescription, NamesInternetExplorerAndTheMailClientsFromTheRegistry) {
