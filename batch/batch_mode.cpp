@@ -1,5 +1,5 @@
-// The batch mode's dialogue: the password, the setup page's preparation, the consent to a
-// fetched script's foreign commands, the run, the result file and the upload, each ending
+// The batch mode's dialogue: the password, the setup flow (with the consent to a fetched
+// script's foreign commands), the run, the result file and the upload, each ending
 // the mode with its status when it fails or a stop comes.
 #include "batch/batch_mode.h"
 
@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "batch/batch_options.h"
-#include "batch/batch_preparation.h"
-#include "batch/batch_run_page.h"
-#include "batch/batch_upload_page.h"
+#include "batch/batch_run_observer.h"
+#include "batch/batch_setup.h"
+#include "batch/batch_upload_observer.h"
 #include "batch/run_report.h"
 #include "batch/verdict_summary.h"
 #include "platform/clock.h"
@@ -20,11 +20,11 @@
 #include "platform/terminal.h"
 #include "report/result_file.h"
 #include "report/upload_job.h"
-#include "runner/command_consent.h"
 #include "runner/process_texts.h"
 #include "runner/run_controller.h"
 #include "script/zentrik_app.h"
 #include "texts/string_table.h"
+#include "wizard/result_save.h"
 
 using platform::StandardStream;
 
@@ -50,17 +50,6 @@ std::string Password() {
   return platform::ReadHiddenLine("Password: ").value_or("");
 }
 
-// Without -allow-foreign, a fetched script's commands that need consent are left out and its
-// report settings get their built-in values back; one line names what was dropped.
-void LeaveOutForeignCommands(CZentrik_App& app) {
-  const std::vector<std::string> lines = ConsentQuestionLines(app);
-  if (lines.empty()) return;
-  std::string listed;
-  for (const std::string& line : lines) listed += (listed.empty() ? "" : "; ") + line;
-  Say("qv3nd: without -allow-foreign, left out of the fetched script or replaced by the built-in values: " + listed);
-  LeaveOutForeign(app);
-}
-
 enum class BatchRunEnd { kFinished, kNotFinished, kSignalled, kOutputClosed, kOutputFailed };
 
 // Runs the commands with the log on standard output (unless `logToOutput` is false), until
@@ -72,24 +61,24 @@ BatchRunEnd RunCommands(const CZentrik_App& app, bool logToOutput, ResultBody& b
   if (platform::IsTerminal(StandardStream::kError) && !(logToOutput && platform::IsTerminal(StandardStream::kOutput))) {
     progress.emplace(app.commands.size(), platform::TerminalColumns(StandardStream::kError));
   }
-  const auto page = std::make_shared<BatchRunPage>(std::move(progress), logToOutput);
-  const std::shared_ptr<RunJob> job = StartTestRun(app, page);
+  const auto run = std::make_shared<BatchRunObserver>(std::move(progress), logToOutput);
+  const std::shared_ptr<RunJob> job = StartTestRun(app, run);
   if (job == nullptr) {
     Say(StringText(kTextRunThreadFailed));
     return BatchRunEnd::kNotFinished;
   }
-  while (job->runActive.load() && !platform::StopRequestedBySignal() && !page->outputClosed()) {
+  while (job->runActive.load() && !platform::StopRequestedBySignal() && !run->outputClosed()) {
     platform::SleepMillis(kPollMillis);
   }
   // Stops the run when it still lives, and in every case leaves no thread or child behind.
   StopTestRunAndWait(*job, kStopWaitMillis);
-  body = page->TakeResultBody();
+  body = run->TakeResultBody();
   report.tests = job->verdicts->verdicts();
   report.machineDescription = job->verdicts->machineDescription();
   if (platform::StopRequestedBySignal()) return BatchRunEnd::kSignalled;
-  if (page->outputFailed()) return BatchRunEnd::kOutputFailed;
-  if (page->outputClosed()) return BatchRunEnd::kOutputClosed;
-  return page->end() == RunEnd::kFinished ? BatchRunEnd::kFinished : BatchRunEnd::kNotFinished;
+  if (run->outputFailed()) return BatchRunEnd::kOutputFailed;
+  if (run->outputClosed()) return BatchRunEnd::kOutputClosed;
+  return run->end() == RunEnd::kFinished ? BatchRunEnd::kFinished : BatchRunEnd::kNotFinished;
 }
 
 bool ReportGoesToOutput(const BatchOptions& options) { return options.json == "-"; }
@@ -120,16 +109,16 @@ void ShowSummary(const std::vector<Verdict>& verdicts) {
 
 // Mails the result file through the upload worker and prints its outcome.
 int Upload(const CZentrik_App& app, const std::string& outputPath) {
-  const auto page = std::make_shared<BatchUploadPage>();
-  const std::shared_ptr<UploadJob> job = StartUpload(page, app.variables, outputPath);
+  const auto upload = std::make_shared<BatchUploadObserver>();
+  const std::shared_ptr<UploadJob> job = StartUpload(upload, app.variables, outputPath);
   if (job == nullptr) {
     Say(StringText(kTextUploadThreadFailed));
     return kBatchFailed;
   }
-  while (!page->outcome() && !platform::StopRequestedBySignal()) platform::SleepMillis(kPollMillis);
+  while (!upload->outcome() && !platform::StopRequestedBySignal()) platform::SleepMillis(kPollMillis);
   StopUploadAndWait(*job, kStopWaitMillis);
   if (platform::StopRequestedBySignal()) return Interrupted("qv3nd: the upload was interrupted");
-  const BatchUploadPage::Outcome outcome = *page->outcome();
+  const UploadOutcome outcome = *upload->outcome();
   Say(outcome.succeeded ? StringText(kTextUploadEnded) : outcome.message);
   return outcome.succeeded ? kBatchFinished : kBatchFailed;
 }
@@ -149,18 +138,9 @@ int RunBatch(const BatchOptions& options, RunReport& report) {
   const std::string password = Password();
   if (platform::StopRequestedBySignal()) return InterruptedBeforeTheRun(report);
   CZentrik_App app;
-  const std::optional<std::string> failure = PrepareBatchRun(app, options, password);
-  if (platform::StopRequestedBySignal()) return InterruptedBeforeTheRun(report);
-  if (failure) {
-    Say(*failure);
-    return kBatchRefused;
-  }
-  if (!options.allowForeign) LeaveOutForeignCommands(app);
-  if (app.commands.empty()) {
-    Say(StringText(kTextNoCommands));
-    return kBatchRefused;
-  }
-  if (platform::StopRequestedBySignal()) return InterruptedBeforeTheRun(report);
+  const BatchSetup setup = PrepareBatchRun(app, options, password);
+  if (setup == BatchSetup::kInterrupted || platform::StopRequestedBySignal()) return InterruptedBeforeTheRun(report);
+  if (setup == BatchSetup::kRefused) return kBatchRefused;
   ResultBody body;
   report.start = std::time(nullptr);
   const BatchRunEnd end = RunCommands(app, !ReportGoesToOutput(options), body, report);
@@ -182,13 +162,12 @@ int RunBatch(const BatchOptions& options, RunReport& report) {
     case BatchRunEnd::kFinished:
       break;
   }
-  const std::string outputPath = OutputPath();
-  if (WriteResultFile(outputPath, body, app.variables) == 0) {
-    Say(std::string(StringText(kTextResultNotSaved)) + " '" + outputPath + "'");
+  if (const std::optional<std::string> notSaved = SaveResultFile(body, app.variables)) {
+    Say(*notSaved);
     return kBatchFailed;
   }
-  report.resultFile = outputPath;
-  return options.upload ? Upload(app, outputPath) : kBatchFinished;
+  report.resultFile = OutputPath();
+  return options.upload ? Upload(app, *report.resultFile) : kBatchFinished;
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The progress line of a batch run on a terminal: which command of how many runs now,
-// told from the command headers the run writes into its log.
+// The progress line of a batch run on a terminal: which command of how many runs now.
 #pragma once
 
 #include <cstddef>
@@ -11,9 +10,8 @@ class ProgressLine {
   /// A line for a run of `commandCount` commands on a terminal `columns` wide.
   ProgressLine(size_t commandCount, int columns);
 
-  /// Looks at a text appended to the log; true when it was a command's header, which
-  /// starts the next command and changes the line.
-  bool Note(std::string_view logText);
+  /// Command `index` (from 0) starts, `shownCommand` as the log shows it.
+  void Start(size_t index, std::string_view shownCommand);
 
   /// The terminal bytes that show the line in place of the one before: "[3/12] " and the
   /// command as the log shows it, cut to the terminal's width.

@@ -20,22 +20,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A page that counts the log's bytes and notes when the first command's header came.
-class TimingPage : public RunPage {
+// An observer that counts the log's bytes after the first command's header and notes when
+// that command started.
+class TimingPage : public RunObserver {
  public:
-  void AppendToLog(std::string_view text) override {
+  void CommandStarted(size_t index, std::string_view) override {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!commandsStarted_ && text.starts_with("\r\n--****--\r\n")) {
+    if (index != 0) return;
+    firstCommand_ = Clock::now();
+    headerNext_ = true;
+  }
+  void Output(std::string_view bytes) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (headerNext_) {
+      headerNext_ = false;
       commandsStarted_ = true;
-      firstCommand_ = Clock::now();
     } else if (commandsStarted_) {
-      bytes_ += text.size();
+      bytes_ += bytes.size();
     }
   }
-  void SetStatusLine(std::string_view) override {}
-  void EnableControl(int, bool) override {}
-  void ShowControl(int, bool) override {}
-  void SetCaption(int, std::string_view) override {}
   void RunEnded(RunEnd end) override {
     std::lock_guard<std::mutex> lock(mutex_);
     end_ = Clock::now();
@@ -62,6 +65,7 @@ class TimingPage : public RunPage {
  private:
   std::mutex mutex_;
   std::condition_variable changed_;
+  bool headerNext_ = false;
   bool commandsStarted_ = false;
   bool ended_ = false;
   bool finished_ = false;

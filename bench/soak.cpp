@@ -41,17 +41,14 @@ constexpr uint32_t kGoneMillis = 10000;
 constexpr int kProbes = 5;
 constexpr const char* kRunMarker = "soak RUN line done";
 
-// A page that keeps the log and tells when the run has ended.
-class LogPage : public RunPage {
+// An observer that keeps the log and tells when the run has ended.
+class LogPage : public RunObserver {
  public:
-  void AppendToLog(std::string_view text) override {
+  void CommandStarted(size_t, std::string_view) override {}
+  void Output(std::string_view bytes) override {
     std::lock_guard<std::mutex> lock(mutex_);
-    log_ += text;
+    log_ += bytes;
   }
-  void SetStatusLine(std::string_view) override {}
-  void EnableControl(int, bool) override {}
-  void ShowControl(int, bool) override {}
-  void SetCaption(int, std::string_view) override {}
   void RunEnded(RunEnd end) override {
     std::lock_guard<std::mutex> lock(mutex_);
     end_ = end;

@@ -4,9 +4,8 @@
 #include "report/upload_text.h"
 #include "report/upload_worker.h"
 #include "script/variables.h"
-#include "texts/string_table.h"
 
-std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadPage> page,
+std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadObserver> observer,
                                        const std::map<std::string, std::string>& variables,
                                        const std::string& outputPath) {
   auto job = std::make_shared<UploadJob>();
@@ -14,17 +13,9 @@ std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadPage> page,
   job->text = FormatUploadCommandLine(variables, outputPath);
   job->outputPath = outputPath;
   job->reportMailbox = VariableValue(variables, "$rpt-email");
-  job->owner = std::move(page);
+  job->observer = std::move(observer);
   // The page never waits for the worker: it ends by itself once its child's output has ended.
-  if (!job->work->Start([job] { UploadWorker(job); })) {
-    job->owner->ShowMessage(StringText(kTextUploadThreadFailed), UploadPage::Icon::kError);
-    return nullptr;
-  }
-  job->owner->SetStatusLine(StringText(kTextUploading));
-  job->owner->EnableUpload(false);
-  job->owner->SetExitCaption(StringText(kTextStopUploading));
-  job->started = true;
-  job->started.notify_one();
+  if (!job->work->Start([job] { UploadWorker(job); })) return nullptr;
   return job;
 }
 
@@ -36,12 +27,6 @@ bool StopUploadChild(UploadJob* job) {
   job->uploading = false;
   if (child != nullptr) child->Terminate(0);
   return true;
-}
-
-void ShowUploadStopped(UploadJob& job) {
-  job.owner->SetExitCaption(StringText(kTextExitSystem));
-  job.owner->EnableUpload(true);
-  job.owner->SetStatusLine(StringText(kTextUploadStopped));
 }
 
 bool StopUploadAndWait(UploadJob& job, uint32_t millis) {

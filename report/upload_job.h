@@ -12,7 +12,7 @@
 
 #include "jobs/child_slot.h"
 #include "jobs/work_group.h"
-#include "report/upload_page.h"
+#include "report/upload_observer.h"
 
 struct UploadJob {
   /// The attempt is running: set when it starts, cleared by a stop and by the worker at its end.
@@ -21,41 +21,32 @@ struct UploadJob {
   ChildSlot childProcess;
   /// The worker saw the end of the child's output.
   std::atomic<bool> outputEnded{false};
-  /// The page shows the attempt as running; the worker waits for it, so that its report
-  /// cannot come before that.
-  std::atomic<bool> started{false};
   /// The child's command line.
   std::string text;
   /// The result file and the report mailbox, as the failure message names them.
   std::string outputPath;
   std::string reportMailbox;
-  /// The page the attempt reports to: an UploadPageLink for a window.
-  std::shared_ptr<UploadPage> owner;
+  /// Whom the attempt reports its end to.
+  std::shared_ptr<UploadObserver> observer;
   /// The worker thread and its child (StopUploadAndWait).
   std::shared_ptr<WorkGroup> work = std::make_shared<WorkGroup>();
 };
 
 /// Starts an upload of the result file at `outputPath` with the account, report server and
-/// report mailbox of `variables`, on a worker thread of its own, and shows it as running on
-/// `page`. Returns the attempt's record, for the page to stop it; null when no thread can be
-/// started, after showing string 127 with the page left as it was.
-std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadPage> page,
+/// report mailbox of `variables`, on a worker thread of its own, which reports its end to
+/// `observer`. Returns the attempt's record, for the page to stop it; null when no thread
+/// can be started (the page then shows string 127 and stays as it was).
+std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadObserver> observer,
                                        const std::map<std::string, std::string>& variables,
                                        const std::string& outputPath);
 
-/// The first half of the page's stop: ends a running attempt's child by force and returns
-/// at once; the worker then reports a failure through ReportUploadResult. False, doing
-/// nothing, when `job` is null or no longer uploading (Exit then closes the page). A window
-/// then waits one second, painting and with Upload still disabled, and calls
-/// ShowUploadStopped; a front end without a window need not wait.
+/// The page's stop: ends a running attempt's child by force and returns at once; the worker
+/// then reports a failure. False, doing nothing, when `job` is null or no longer uploading
+/// (Exit then closes the page). A window then waits one second, painting and with Upload
+/// still disabled, before it shows the attempt as stopped.
 bool StopUploadChild(UploadJob* job);
-
-/// The second half of the page's stop, one second after StopUploadChild: Exit's caption
-/// string 125, Upload enabled, status line string 133.
-void ShowUploadStopped(UploadJob& job);
 
 /// For the owner at its end (program end, window gone): stops the attempt if it still runs
 /// and waits at most `millis` until its worker has ended and its child (with its process
-/// group) is gone. True when nothing is left. The worker still reports to `owner`: detach
-/// the window's link first when the window goes.
+/// group) is gone. True when nothing is left. The worker still reports to its observer.
 bool StopUploadAndWait(UploadJob& job, uint32_t millis);

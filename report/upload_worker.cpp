@@ -42,7 +42,6 @@ int RunUploadChild(UploadJob& job) {
 }  // namespace
 
 void UploadWorker(std::shared_ptr<UploadJob> job) {
-  job->started.wait(false);
   job->outputEnded = false;
   const int code = RunUploadChild(*job);
   job->uploading = false;
@@ -50,14 +49,10 @@ void UploadWorker(std::shared_ptr<UploadJob> job) {
 }
 
 void ReportUploadResult(UploadJob& job, int code) {
-  UploadPage& page = *job.owner;
-  page.SetExitCaption(StringText(kTextExitSystem));
-  page.EnableUpload(true);
-  if (job.outputEnded && job.childProcess.Load() != nullptr && code == kResultOk) {
-    page.SetStatusLine(StringText(kTextUploadEnded));
-    page.ShowMessage(StringText(kTextUploadSucceeded), UploadPage::Icon::kNone);
-    return;
-  }
-  page.SetStatusLine(StringText(kTextUploadStopped));
-  page.ShowMessage(FormatUploadFailureMessage(code, job.outputPath, job.reportMailbox), UploadPage::Icon::kNone);
+  UploadOutcome outcome;
+  outcome.code = code;
+  outcome.succeeded = job.outputEnded && job.childProcess.Load() != nullptr && code == kResultOk;
+  outcome.message = outcome.succeeded ? StringText(kTextUploadSucceeded)
+                                      : FormatUploadFailureMessage(code, job.outputPath, job.reportMailbox);
+  job.observer->UploadEnded(outcome);
 }

@@ -1,5 +1,5 @@
 // The upload worker: one probe child mailing the result file, its output searched for the
-// result line, and the outcome reported on the page.
+// result line, and the outcome reported to the attempt's observer.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 /// reports it through ReportUploadResult.
 void UploadWorker(std::shared_ptr<UploadJob> job);
 
-/// Ends an attempt on its page: the success message when the output ran to its end, the
-/// attempt was not stopped and `code` is 0; otherwise the failure message for `code`.
+/// Ends an attempt: tells the observer of its success (the output ran to its end, the
+/// attempt was not stopped and `code` is 0, with the success message) or its failure (the
+/// failure message for `code`).
 void ReportUploadResult(UploadJob& job, int code);

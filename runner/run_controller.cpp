@@ -19,9 +19,9 @@ constexpr const char* kSeparator = "\r\n--****--\r\n";
 // How long a child whose output has ended may take to exit with a status for its verdict.
 constexpr uint32_t kExitStatusWaitMillis = 500;
 
-// Passes the worker's chunks to the log, one append each with the password masked, until
+// Passes the worker's chunks to the log, one output each with the password masked, until
 // the command is no longer running; a stop ends it from here. True when it was stopped.
-bool RelayOutput(RunJob& job, RunPage& page, RunVerdicts& verdicts, QuotedPasswordFilter& filter) {
+bool RelayOutput(RunJob& job, RunObserver& observer, RunVerdicts& verdicts, QuotedPasswordFilter& filter) {
   bool stopped = false;
   while (job.commandRunning.load()) {
     if (job.stopRequested.load()) {
@@ -34,7 +34,7 @@ bool RelayOutput(RunJob& job, RunPage& page, RunVerdicts& verdicts, QuotedPasswo
       job.Wake();  // the worker reads on while the chunk goes to the log
       // The verdict reads what the log shows: a reason that quotes a line never shows the password.
       if (const std::string shown = filter.Pass(chunk); !shown.empty()) {
-        page.AppendToLog(shown);
+        observer.Output(shown);
         verdicts.Output(shown);
       }
     } else {
@@ -45,14 +45,14 @@ bool RelayOutput(RunJob& job, RunPage& page, RunVerdicts& verdicts, QuotedPasswo
     }
   }
   if (const std::string rest = filter.Finish(); !rest.empty()) {
-    page.AppendToLog(rest);
+    observer.Output(rest);
     verdicts.Output(rest);
   }
   return stopped;
 }
 
 // Runs one command to its end or to a stop.
-CommandEnd RunCommand(const std::shared_ptr<RunJob>& shared, RunPage& page, const std::string& command,
+CommandEnd RunCommand(const std::shared_ptr<RunJob>& shared, RunObserver& observer, const std::string& command,
                       const std::string& password) {
   RunJob& job = *shared;
   // A command line cut to fit would run a different command; it fails like a missing one.
@@ -64,12 +64,12 @@ CommandEnd RunCommand(const std::shared_ptr<RunJob>& shared, RunPage& page, cons
   job.outputEnded.store(false);
   job.childProcess.Store(nullptr);
   if (!job.work->Start([shared] { RunCommandThread(shared); })) {
-    page.AppendToLog(StringText(kTextWorkerFailed));
+    observer.Output(StringText(kTextWorkerFailed));
     job.commandRunning.store(false);
     return {CommandEnd::How::kNotStarted, std::nullopt};
   }
   QuotedPasswordFilter filter(password);
-  const bool stopped = RelayOutput(job, page, *job.verdicts, filter);
+  const bool stopped = RelayOutput(job, observer, *job.verdicts, filter);
   const std::shared_ptr<platform::ChildProcess> child = job.childProcess.Load();
   if (!job.outputEnded.load()) {
     if (child) child->Terminate(0);
@@ -80,35 +80,12 @@ CommandEnd RunCommand(const std::shared_ptr<RunJob>& shared, RunPage& page, cons
   return {CommandEnd::How::kEnded, child->ExitStatus()};
 }
 
-void ShowRunning(RunPage& page) {
-  page.EnableControl(kRunTestButton, false);
-  page.EnableControl(kBackButton, false);
-  page.SetCaption(kExitButton, StringText(kTextStopRunning));
-  page.SetStatusLine(StringText(kTextRunStarted));
-}
-
-void ShowFinished(RunPage& page) {
-  page.SetStatusLine(StringText(kTextRunFinished));
-  page.EnableControl(kUploadResultsButton, true);
-  page.ShowControl(kBackButton, false);
-  page.ShowControl(kExitButton, false);
-  page.ShowControl(kAboutButton, false);
-  page.ShowControl(kNotesFrame, true);
-  page.ShowControl(kNotesText, true);
-}
-
-void ShowInterrupted(RunPage& page) {
-  page.SetStatusLine(StringText(kTextRunInterrupted));
-  page.EnableControl(kBackButton, true);
-  page.SetCaption(kExitButton, StringText(kTextExitSystem));
-}
-
 }  // namespace
 
-std::shared_ptr<RunJob> StartTestRun(const CZentrik_App& app, std::shared_ptr<RunPage> page) {
+std::shared_ptr<RunJob> StartTestRun(const CZentrik_App& app, std::shared_ptr<RunObserver> observer) {
   auto run = std::make_shared<TestRun>();
   run->job = std::make_shared<RunJob>();
-  run->page = std::move(page);
+  run->observer = std::move(observer);
   run->commands.assign(app.commands.begin(), app.commands.end());
   run->password = VariableValue(app.variables, "$pass");
   run->job->verdicts = std::make_shared<RunVerdicts>(run->commands, run->password);
@@ -130,20 +107,19 @@ bool StopTestRunAndWait(RunJob& job, uint32_t millis) {
 void RunTestThread(std::shared_ptr<TestRun> run) {
   if (run == nullptr || run->job == nullptr) return;
   RunJob& job = *run->job;
-  if (run->page == nullptr || job.verdicts == nullptr) {
+  if (run->observer == nullptr || job.verdicts == nullptr) {
     job.runActive.store(false);
     return;
   }
-  RunPage& page = *run->page;
+  RunObserver& observer = *run->observer;
   job.commandRunning.store(true);
   job.outputReady.store(false);
   job.outputEnded.store(false);
   job.childProcess.Store(nullptr);
-  ShowRunning(page);
-  page.AppendToLog(StringText(kTextLogHeading));
+  observer.Output(StringText(kTextLogHeading));
   const std::string machine = MachineDescription();
   job.verdicts->SetMachineDescription(machine);
-  page.AppendToLog(machine);
+  observer.Output(machine);
   // The job is this run's own, so a stop pressed during the header counts too.
   bool ranToEnd = false;
   bool skipped = false;
@@ -154,10 +130,11 @@ void RunTestThread(std::shared_ptr<TestRun> run) {
       break;
     }
     const std::string& command = run->commands[index];
-    page.AppendToLog(kSeparator + std::string(StringText(kTextStartTesting)) + DisplayCommand(command, run->password) +
-                     "\r\n \r\n");
+    const std::string shown = DisplayCommand(command, run->password);
+    observer.CommandStarted(index, shown);
+    observer.Output(kSeparator + std::string(StringText(kTextStartTesting)) + shown + "\r\n \r\n");
     job.verdicts->CommandStarted(index);
-    CommandEnd end = RunCommand(run->job, page, command, run->password);
+    CommandEnd end = RunCommand(run->job, observer, command, run->password);
     // A command whose child never started leaves the end state to the command before it.
     if (end.how != CommandEnd::How::kNotStarted) ranToEnd = end.how == CommandEnd::How::kEnded;
     // A child that a stop ended before the run saw the stop was stopped all the same.
@@ -167,13 +144,7 @@ void RunTestThread(std::shared_ptr<TestRun> run) {
     job.verdicts->CommandEnded(end);
   }
   job.commandRunning.store(false);
-  if (ranToEnd && !skipped) {
-    ShowFinished(page);
-    page.RunEnded(RunEnd::kFinished);
-  } else {
-    ShowInterrupted(page);
-    page.RunEnded(RunEnd::kInterrupted);
-  }
+  observer.RunEnded(ranToEnd && !skipped ? RunEnd::kFinished : RunEnd::kInterrupted);
   job.runActive.store(false);
 }
 

@@ -8,35 +8,35 @@
 #include <vector>
 
 #include "runner/run_job.h"
-#include "runner/run_page.h"
+#include "runner/run_observer.h"
 
 class CZentrik_App;
 
 /// What one run works on, shared by its thread for as long as it runs.
 struct TestRun {
   std::shared_ptr<RunJob> job;
-  std::shared_ptr<RunPage> page;
+  std::shared_ptr<RunObserver> observer;
   std::vector<std::string> commands;  // the expanded command lines, in order
   std::string password;               // the account's password, masked wherever the log shows it
 };
 
-/// Starts a run of `app`'s commands into `page` on a thread of its own, with a fresh job
-/// record (its `verdicts` one per command), which it returns for the page to stop the run
-/// (`stopRequested`), to ask whether the run lives (`runActive`, already set on return) and
-/// to read its verdicts. Null when the thread cannot be created (the page then shows string
-/// 118). Pass a RunPageLink for a window.
-std::shared_ptr<RunJob> StartTestRun(const CZentrik_App& app, std::shared_ptr<RunPage> page);
+/// Starts a run of `app`'s commands, reported to `observer`, on a thread of its own, with a
+/// fresh job record (its `verdicts` one per command), which it returns for the page to stop
+/// the run (`stopRequested`), to ask whether the run lives (`runActive`, already set on
+/// return) and to read its verdicts. Null when the thread cannot be created (the page then
+/// shows string 118).
+std::shared_ptr<RunJob> StartTestRun(const CZentrik_App& app, std::shared_ptr<RunObserver> observer);
 
 /// For the owner at its end (program end, window gone): stops the run if it still lives
 /// and waits at most `millis` until its run thread and workers have ended and its children
-/// (with their process groups) are gone. True when nothing is left. Detach the page's link
-/// first when the window goes; never call it from the run's own threads.
+/// (with their process groups) are gone. True when nothing is left. Never call it from the
+/// run's own threads.
 bool StopTestRunAndWait(RunJob& job, uint32_t millis);
 
 /// The run thread: the header with the machine description, then for each command until a
-/// stop its separator and masked command line, a worker and the worker's output as it
-/// comes; at the end the page's Finished or Interrupted state and RunEnded, and then
-/// `runActive` cleared. Does nothing without a job, its verdicts or a page.
+/// stop CommandStarted, its separator and masked command line, a worker and the worker's
+/// output as it comes; at the end RunEnded, and then `runActive` cleared. Does nothing
+/// without a job, its verdicts or an observer.
 void RunTestThread(std::shared_ptr<TestRun> run);
 
 /// The worker of one command: starts the command line in `job->text` and passes its output

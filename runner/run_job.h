@@ -17,7 +17,7 @@
 
 struct RunJob {
   /// The run lives: set before its thread starts (so already when StartTestRun returns),
-  /// cleared as the run thread's last act, after RunPage::RunEnded. While it is set, the
+  /// cleared as the run thread's last act, after RunObserver::RunEnded. While it is set, the
   /// page's Exit, Esc and close box mean "stop" (set `stopRequested`), never "leave".
   std::atomic<bool> runActive{false};
   /// The user asked to stop. Seen by the run at any moment, also between two commands:

@@ -62,11 +62,11 @@ case "$mode" in
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV3_WERROR=ON -DQV3_SANITIZE=ON
     cmake --build build-asan -j "$jobs"
     ctest --test-dir build-asan -j "$jobs" --output-on-failure
-    # The child machinery's, the test runner's and the upload's threads once more under
-    # ThreadSanitizer.
+    # The child machinery's, the test runner's, the upload's and the script fetch's threads
+    # once more under ThreadSanitizer.
     cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV3_WERROR=ON -DQV3_TSAN=ON
-    cmake --build build-tsan -j "$jobs" --target jobs_tests runner_tests report_tests batch_tests
-    ctest --test-dir build-tsan -j "$jobs" --output-on-failure -L 'jobs|runner|report'
+    cmake --build build-tsan -j "$jobs" --target jobs_tests runner_tests report_tests batch_tests wizard_tests
+    ctest --test-dir build-tsan -j "$jobs" --output-on-failure -L 'jobs|runner|report|wizard'
     # The batch mode's threads, in the program its tests start (no pause at the program's exit,
     # which the tests time).
     TSAN_OPTIONS=atexit_sleep_ms=0 ctest --test-dir build-tsan -j "$jobs" --output-on-failure -L batch

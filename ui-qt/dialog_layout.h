@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "wizard/page_template.h"
+
 class QPushButton;
 class QWidget;
 
@@ -33,18 +35,6 @@ class DialogUnits {
  private:
   int baseWidth_;
   int baseHeight_;
-};
-
-/// How a control follows its window's size: by default it keeps its distance to the left and
-/// top edges; kRight and kBottom keep it to the right and bottom edges instead, kGrow keeps
-/// both (the control grows).
-enum Anchor : unsigned {
-  kTopLeft = 0,
-  kRight = 1,
-  kBottom = 2,
-  kGrowWidth = 4,
-  kGrowHeight = 8,
-  kGrow = kGrowWidth | kGrowHeight,
 };
 
 /// Places the controls of one window at their template positions and keeps them there as

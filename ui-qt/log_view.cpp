@@ -17,6 +17,9 @@ constexpr qsizetype kFrameCharacters = 256 * 1024;
 // would cost more and more.
 constexpr qsizetype kLongestLine = 2048;
 
+// The display text as the text box takes it.
+QString Shown(const std::u16string& text) { return QString::fromStdU16String(text); }
+
 }  // namespace
 
 LogView::LogView(QWidget* parent) : QPlainTextEdit(parent) {
@@ -35,12 +38,12 @@ LogView::LogView(QWidget* parent) : QPlainTextEdit(parent) {
 
 void LogView::Append(std::string_view bytes) {
   bytes_.append(bytes);
-  pending_ += reader_.Read(bytes);
+  pending_ += Shown(reader_.Read(bytes));
   if (!pending_.isEmpty() && !frame_.isActive()) frame_.start();
 }
 
 void LogView::Finish() {
-  pending_ += reader_.Finish();
+  pending_ += Shown(reader_.Finish());
   // A fast run ends long before the window has shown its output: the rest still goes in
   // frame by frame.
   ShowPending(kFrameCharacters);
@@ -52,7 +55,7 @@ void LogView::SetLog(std::string_view bytes) {
   lineLength_ = 0;
   reader_ = LogTextReader();
   bytes_.assign(bytes);
-  pending_ = LogDisplayText(bytes);
+  pending_ = Shown(LogDisplayText(bytes));
   // A log given whole is read from its beginning.
   followEnd_ = false;
   ShowPending(kFrameCharacters);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui-qt/log_text.h"
+#include "wizard/log_text.h"
 
 class LogView : public QPlainTextEdit {
  public:

@@ -1,11 +1,11 @@
-// What the windows of the wizard's pages share: their window style, their texts as
-// controls show them, and the support contact their notes name.
+// What the windows of the wizard's pages share: their window style, their focus, their texts
+// as controls show them, and their modal run.
 #pragma once
 
 #include <QString>
-#include <string>
 #include <string_view>
 
+class QDialog;
 class QWidget;
 
 /// A page's style: a window with caption, system menu, minimise, maximise and close boxes
@@ -20,7 +20,5 @@ void MoveFocusOff(QWidget& control, QWidget& rest);
 /// A text of the string table or of the run (UTF-8) as a control shows it.
 QString PageText(std::string_view text);
 
-/// "Stop test and contact us by " the support mailbox "; " the telephone number
-/// " for any concern.": the last sentence of the pages' notes. The number's blanks are
-/// no-break spaces, so that a wrapping label keeps it on one line.
-std::string ContactSentence();
+/// Runs a page's window modally: 1 when it was accepted (go on), 2 when rejected (quit).
+int RunPageWindow(QDialog& window);

@@ -1,6 +1,5 @@
 #include "ui-qt/prompt_window.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,99 +9,58 @@
 #include "script/zentrik_app.h"
 #include "texts/string_table.h"
 #include "ui-qt/about_box.h"
-#include "ui-qt/dialog_layout.h"
 #include "ui-qt/log_view.h"
 #include "ui-qt/message_box.h"
 #include "ui-qt/page_style.h"
-#include "ui-qt/prompt_page.h"
-#include "ui-qt/wizard_app.h"
 #include "ui-qt/wizard_icon.h"
+#include "wizard/page_objects.h"
+#include "wizard/prompt_states.h"
+#include "wizard/result_save.h"
+#include "wizard/wizard_app.h"
 
-namespace {
-
-std::string NotesText() { return "Press \"Upload results\" for testing result uploading. " + ContactSentence(); }
-
-}  // namespace
-
-PromptWindow::PromptWindow(WizardApp& wizard, CZentrik_Prompt& page) : wizard_(wizard), page_(page) {
-  BuildControls();
-  OnInitDialog();
-}
-
-PromptWindow::~PromptWindow() { link_->Detach(); }
-
-void PromptWindow::BuildControls() {
-  setWindowTitle(QStringLiteral("Corvane connect testing"));
+PromptWindow::PromptWindow(WizardApp& wizard, CZentrik_Prompt& page)
+    : wizard_(wizard),
+      page_(page),
+      controls_(*this, PromptTemplate()),
+      log_(controls_.as<LogView>(kLogWindow)),
+      status_(controls_.as<QLabel>(kStatusLine)),
+      bridge_(std::make_shared<WindowBridge>(*this, static_cast<RunObserver*>(this), nullptr, nullptr)) {
   SetPageWindowStyle(*this);
-  auto* layout = new DialogLayout(*this, QSize(321, 207));
-  const auto button = [this, layout](int id, const char* text, const QRect& units, unsigned anchor) {
-    auto* made = new QPushButton(QString::fromUtf8(text), this);
-    layout->Place(made, units, anchor);
-    controls_[id] = made;
-    return made;
-  };
-  QPushButton* runTest = button(kRunTestButton, "Run Test", QRect(30, 159, 45, 27), kBottom);
-  QPushButton* upload = button(kUploadResultsButton, "Upload results", QRect(77, 159, 51, 27), kBottom);
-  QPushButton* back = button(kBackButton, "Back", QRect(133, 167, 39, 16), kBottom);
-  QPushButton* exit = button(kExitButton, "Exit", QRect(179, 167, 57, 16), kBottom | kRight);
-  QPushButton* about = button(kAboutButton, "About...", QRect(242, 166, 47, 16), kBottom | kRight);
-  status_ = new QLabel(QStringLiteral("Testing LOG :"), this);
   status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  layout->Place(status_, QRect(34, 7, 253, 8), kGrowWidth);
-  log_ = new LogView(this);
   log_->setAccessibleName(QStringLiteral("Testing LOG"));
-  status_->setBuddy(log_);
-  layout->Place(log_, QRect(30, 20, 261, 120), kGrow);
-  auto* notesFrame = new QGroupBox(QStringLiteral("[ Notes ]"), this);
-  notesFrame->setAlignment(Qt::AlignHCenter);
-  layout->Place(notesFrame, QRect(131, 149, 163, 47), kBottom | kRight);
-  auto* notesText = new QLabel(PageText(NotesText()), this);
-  notesText->setWordWrap(true);
-  notesText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  layout->Place(notesText, QRect(138, 159, 153, 35), kBottom | kRight);
-  controls_[kStatusLine] = status_;
-  controls_[kLogWindow] = log_;
-  controls_[kNotesFrame] = notesFrame;
-  controls_[kNotesText] = notesText;
-  for (const auto& [id, control] : controls_) control->setObjectName(QString::number(id));
-  notesFrame->hide();
-  notesText->hide();
-
-  connect(runTest, &QPushButton::clicked, this, &PromptWindow::OnRunTest);
-  connect(upload, &QPushButton::clicked, this, &PromptWindow::OnUploadResults);
-  connect(back, &QPushButton::clicked, this, &PromptWindow::OnBack);
-  connect(exit, &QPushButton::clicked, this, &PromptWindow::OnExit);
-  connect(about, &QPushButton::clicked, this, &PromptWindow::OnAbout);
+  connect(controls_.as<QPushButton>(kRunTestButton), &QPushButton::clicked, this, &PromptWindow::OnRunTest);
+  connect(controls_.as<QPushButton>(kUploadResultsButton), &QPushButton::clicked, this, &PromptWindow::OnUploadResults);
+  connect(controls_.as<QPushButton>(kBackButton), &QPushButton::clicked, this, &PromptWindow::OnBack);
+  connect(controls_.as<QPushButton>(kExitButton), &QPushButton::clicked, this, &PromptWindow::OnExit);
+  connect(controls_.as<QPushButton>(kAboutButton), &QPushButton::clicked, this, &PromptWindow::OnAbout);
   leave_.setSingleShot(true);
   leave_.setInterval(kLeaveMillis);
   connect(&leave_, &QTimer::timeout, this, &QDialog::accept);
+  OnInitDialog();
 }
+
+PromptWindow::~PromptWindow() { bridge_->Detach(); }
 
 void PromptWindow::OnInitDialog() {
   setWindowIcon(ApplicationIcon());
   page_.backRequested = 0;
-  SetStatusLine(StringText(kTextRunPageHint));
-  EnableControl(kUploadResultsButton, false);
-  Control(kRunTestButton)->setFocus();
-}
-
-QWidget* PromptWindow::Control(int id) const {
-  const auto found = controls_.find(id);
-  return found == controls_.end() ? nullptr : found->second;
+  ShowReady(*this);
+  controls_.control(kRunTestButton)->setFocus();
 }
 
 void PromptWindow::OnRunTest() {
-  // One run per visit: the button goes at once, before the run's own update arrives.
+  // One run per visit: the button goes at once.
   if (run_ != nullptr || leaving_) return;
   EnableControl(kRunTestButton, false);
-  run_ = StartTestRun(wizard_.app, link_);
+  run_ = StartTestRun(wizard_.app, bridge_);
   if (run_ == nullptr) {
     EnableControl(kRunTestButton, true);
-    ShowMessage(this, wizard_.captionText, StringText(kTextRunThreadFailed), MessageIcon::kError);
+    ShowMessage(StringText(kTextRunThreadFailed), MessageIcon::kError);
     return;
   }
   runLives_ = true;
   page_.KeepUntilEnd(run_);
+  ShowRunning(*this);
 }
 
 void PromptWindow::reject() { OnExit(); }
@@ -110,7 +68,7 @@ void PromptWindow::reject() { OnExit(); }
 void PromptWindow::OnExit() {
   if (leaving_) return;
   if (runLives_) {
-    run_->stopRequested = true;
+    run_->RequestStop();
     return;
   }
   QDialog::reject();
@@ -127,49 +85,54 @@ void PromptWindow::OnUploadResults() {
   if (runLives_) {
     // No result file of a log still being written: stop, say so, and go on after a while,
     // the window painting meanwhile.
-    run_->stopRequested = true;
-    SetStatusLine(StringText(kTextClosingSoon));
+    run_->RequestStop();
+    SetText(kStatusLine, StringText(kTextClosingSoon));
     leaving_ = true;
     leave_.start();
     return;
   }
-  const std::string& log = log_->bytes();
-  SetCapturedLog(log);
-  const std::string path = OutputPath();
-  if (WriteResultFile(path, WithoutCrBeforeLf(log), wizard_.app.variables) == 0) {
-    ShowMessage(this, wizard_.captionText, std::string(StringText(kTextResultNotSaved)) + " '" + path + "'",
-                MessageIcon::kError);
+  SetCapturedLog(log_->bytes());
+  ResultBody body;
+  body.AddLog(log_->bytes());
+  if (const std::optional<std::string> notSaved = SaveResultFile(body, wizard_.app.variables)) {
+    ShowMessage(*notSaved, MessageIcon::kError);
   }
   accept();
 }
 
 void PromptWindow::OnAbout() { ShowAboutBox(this); }
 
-void PromptWindow::AppendToLog(std::string_view text) { log_->Append(text); }
-
-void PromptWindow::SetStatusLine(std::string_view text) {
-  if (!leaving_) status_->setText(PageText(text));
+void PromptWindow::SetText(int id, std::string_view text) {
+  if (id == kStatusLine) {
+    // The page says it is closing: the run's end changes that no more.
+    if (!leaving_) status_->setText(PageText(text));
+  } else if (auto* button = qobject_cast<QPushButton*>(controls_.control(id))) {
+    button->setText(PageText(text));
+  }
 }
 
 void PromptWindow::EnableControl(int id, bool enabled) {
-  QWidget* control = Control(id);
+  QWidget* control = controls_.control(id);
   if (control == nullptr) return;
   if (!enabled) MoveFocusOff(*control, *log_);
   control->setEnabled(enabled);
 }
 
 void PromptWindow::ShowControl(int id, bool shown) {
-  QWidget* control = Control(id);
+  QWidget* control = controls_.control(id);
   if (control == nullptr) return;
   if (!shown) MoveFocusOff(*control, *log_);
   control->setVisible(shown);
 }
 
-void PromptWindow::SetCaption(int id, std::string_view text) {
-  if (auto* button = qobject_cast<QPushButton*>(Control(id))) button->setText(PageText(text));
+void PromptWindow::ShowMessage(std::string_view text, MessageIcon icon) {
+  ::ShowMessage(this, wizard_.captionText, std::string(text), icon);
 }
 
-void PromptWindow::RunEnded(RunEnd) {
+void PromptWindow::Output(std::string_view bytes) { log_->Append(bytes); }
+
+void PromptWindow::RunEnded(RunEnd end) {
+  ShowRunEnd(*this, end);
   runLives_ = false;
   log_->Finish();
 }

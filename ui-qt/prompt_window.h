@@ -1,30 +1,30 @@
 // The window of one visit to the test-run page (template 103): the log window, the run's
 // buttons and status line, and the notes that replace "Back", "Exit" and "About..." once a
-// run has finished. The run changes it through RunPage, on the window's own thread.
+// run has finished. The run's reports reach it through a WindowBridge, on its own thread.
 #pragma once
 
 #include <QDialog>
 #include <QTimer>
-#include <map>
 #include <memory>
 
 #include "runner/run_job.h"
-#include "runner/run_page.h"
-#include "ui-qt/queued_pages.h"
+#include "runner/run_observer.h"
+#include "ui-qt/template_controls.h"
+#include "ui-qt/window_bridge.h"
+#include "wizard/page_controls.h"
 
 class CZentrik_Prompt;
 class LogView;
 class QLabel;
-class QPushButton;
 struct WizardApp;
 
-class PromptWindow : public QDialog, private RunPage {
+class PromptWindow : public QDialog, private PageControls, private RunObserver {
  public:
   /// How long "Upload results" during a run waits, painting, before the page goes on.
   static constexpr int kLeaveMillis = 5000;
 
   PromptWindow(WizardApp& wizard, CZentrik_Prompt& page);
-  /// Detaches the run from the window: the run goes on, its later updates are dropped.
+  /// Detaches the run from the window: the run goes on, its later reports are dropped.
   ~PromptWindow() override;
 
   /// Exit, Esc and the close box: while the run lives they stop it and the page stays;
@@ -42,25 +42,25 @@ class PromptWindow : public QDialog, private RunPage {
   const std::shared_ptr<RunJob>& run() const { return run_; }
 
  private:
-  void BuildControls();
   void OnInitDialog();
-  QWidget* Control(int id) const;
 
-  // What the run changes, on this window's thread.
-  void AppendToLog(std::string_view text) override;
-  void SetStatusLine(std::string_view text) override;
+  // What the page's states change, on this window's thread.
+  void SetText(int id, std::string_view text) override;
   void EnableControl(int id, bool enabled) override;
   void ShowControl(int id, bool shown) override;
-  void SetCaption(int id, std::string_view text) override;
+  void ShowMessage(std::string_view text, MessageIcon icon) override;
+
+  // What the run reports, on this window's thread.
+  void CommandStarted(size_t, std::string_view) override {}
+  void Output(std::string_view bytes) override;
   void RunEnded(RunEnd end) override;
 
   WizardApp& wizard_;
   CZentrik_Prompt& page_;
-  LogView* log_ = nullptr;
-  QLabel* status_ = nullptr;
-  std::map<int, QWidget*> controls_;
-  QueuedRunPage queued_{*this, *this};
-  std::shared_ptr<RunPageLink> link_ = std::make_shared<RunPageLink>(queued_);
+  TemplateControls controls_;
+  LogView* log_;
+  QLabel* status_;
+  std::shared_ptr<WindowBridge> bridge_;
   std::shared_ptr<RunJob> run_;  // this visit's run, once "Run Test" started it
   bool runLives_ = false;        // started, and its end not yet seen here
   bool leaving_ = false;         // "Upload results" during the run: the page ends soon

@@ -1,21 +1,12 @@
-// CZentrik_Setup: the setup page (template 102). The user gives the test account, its
-// password and the paths of the result file and the script; "Run Test" prepares the run.
+// The setup page (template 102) of the Qt face: each visit shows a fresh SetupWindow.
 #pragma once
 
-#include <memory>
+#include "wizard/page_objects.h"
 
-#include "ui-qt/wizard_page.h"
-
-struct WizardApp;
-
-class CZentrik_Setup : public WizardPage {
+class QtSetupPage final : public CZentrik_Setup {
  public:
-  /// Constructed once per process: the result and script paths start as the defaults.
-  explicit CZentrik_Setup(WizardApp& wizard);
+  using CZentrik_Setup::CZentrik_Setup;
 
  protected:
-  std::unique_ptr<QDialog> CreateWindow() override;
-
- private:
-  WizardApp& wizard_;
+  int RunWindow() override;
 };

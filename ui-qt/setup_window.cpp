@@ -4,64 +4,24 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QGroupBox>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <thread>
 
-#include "runner/command_consent.h"
 #include "runner/process_texts.h"
 #include "script/zentrik_app.h"
 #include "ui-qt/about_box.h"
 #include "ui-qt/dialog_layout.h"
 #include "ui-qt/message_box.h"
 #include "ui-qt/page_style.h"
-#include "ui-qt/wizard_app.h"
 #include "ui-qt/wizard_icon.h"
+#include "wizard/page_objects.h"
+#include "wizard/wizard_app.h"
 
 namespace {
-
-std::string CautionsText() {
-  return "For status tracking, information such as network, browser and mail related setting will be gathered "
-         "and uploaded to Corvane. " +
-         ContactSentence();
-}
-
-QLineEdit* NewEdit(QWidget* window, const char* id) {
-  auto* edit = new QLineEdit(window);
-  edit->setObjectName(QString::fromLatin1(id));
-  return edit;
-}
-
-QPushButton* NewButton(QWidget* window, const char* id, const char* text) {
-  auto* button = new QPushButton(QString::fromUtf8(text), window);
-  button->setObjectName(QString::fromLatin1(id));
-  return button;
-}
-
-// A label named by its text; with a field, the label names that field for a screen reader.
-QLabel* NewLabel(QWidget* window, const QString& text, QWidget* field = nullptr) {
-  auto* label = new QLabel(text, window);
-  label->setObjectName(text);
-  if (field != nullptr) {
-    label->setBuddy(field);
-    field->setAccessibleName(text.trimmed());
-  }
-  return label;
-}
-
-// A frame drawn behind the controls it surrounds, which stay reachable through it.
-QGroupBox* NewFrame(QWidget* window, const char* title) {
-  auto* frame = new QGroupBox(QString::fromUtf8(title), window);
-  frame->setObjectName(frame->title());
-  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return frame;
-}
 
 // The system's file dialog over `owner`, starting at `initialName` with the one filter
 // `mask`; the chosen full path, or nothing when the user cancels. The chosen file's folder
@@ -114,6 +74,25 @@ void ShowFetchFailure(QLineEdit& hint, const QString& address, const QString& lo
                       .arg(address, localScript));
 }
 
+// What a window that waits for its fetch still takes: Esc, the close box and the Exit
+// button, which end the page and the fetch.
+bool StillTaken(const QObject* watched, const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Close:
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+      return static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      return watched->objectName() == QString::number(kExitButton);
+    default:
+      return false;
+  }
+}
+
 bool IsInput(QEvent::Type type) {
   switch (type) {
     case QEvent::MouseButtonPress:
@@ -133,79 +112,27 @@ bool IsInput(QEvent::Type type) {
 
 }  // namespace
 
-SetupWindow::SetupWindow(WizardApp& wizard) : wizard_(wizard) {
-  setWindowTitle(QString::fromUtf8("Connection capability and speed test for Corvane"));
+SetupWindow::SetupWindow(WizardApp& wizard, CZentrik_Setup& page)
+    : wizard_(wizard),
+      page_(page),
+      controls_(*this, SetupTemplate()),
+      hint_(controls_.as<QLineEdit>(kHintLine)),
+      fullAddress_(controls_.as<QCheckBox>(kFullAddressBox)),
+      bridge_(std::make_shared<WindowBridge>(*this, nullptr, nullptr, static_cast<FetchObserver*>(this))),
+      flow_(wizard.app, *this, true) {
   SetPageWindowStyle(*this);
   setWindowIcon(ApplicationIcon());
-  BuildControls();
+  connect(controls_.as<QPushButton>(kOkButton), &QPushButton::clicked, this, &SetupWindow::OnRunTest);
+  connect(controls_.as<QPushButton>(kExitButton), &QPushButton::clicked, this, &QDialog::reject);
+  connect(controls_.as<QPushButton>(kAboutButton), &QPushButton::clicked, this, [this] { ShowAboutBox(this); });
+  connect(controls_.as<QPushButton>(kBrowseOutputButton), &QPushButton::clicked, this, &SetupWindow::OnBrowseOutput);
+  connect(controls_.as<QPushButton>(kBrowseScriptButton), &QPushButton::clicked, this, &SetupWindow::OnBrowseScript);
   OnInitDialog();
 }
 
-void SetupWindow::BuildControls() {
-  // Nothing on this page grows: resized, the page keeps every control at its template place,
-  // the fields, their buttons and the notes together.
-  auto* layout = new DialogLayout(*this, QSize(321, 207));
-  outputPath_ = NewEdit(this, "1001");
-  account_ = NewEdit(this, "1000");
-  domain_ = NewEdit(this, "1002");
-  password_ = NewEdit(this, "1003");
-  password_->setEchoMode(QLineEdit::Password);
-  runTest_ = NewButton(this, "1", "Run Test");
-  runTest_->setDefault(true);
-  QPushButton* exit = NewButton(this, "2", "Exit !");
-  QPushButton* about = NewButton(this, "57670", "About...");
-  layout->Place(outputPath_, QRect(81, 70, 155, 12));
-  layout->Place(account_, QRect(82, 21, 69, 12));
-  layout->Place(domain_, QRect(164, 21, 106, 12));
-  layout->Place(password_, QRect(82, 35, 69, 12));
-  layout->Place(runTest_, QRect(82, 117, 50, 16));
-  layout->Place(exit, QRect(135, 117, 50, 16));
-  layout->Place(about, QRect(224, 117, 46, 16));
-  layout->Place(NewLabel(this, QStringLiteral("Output Path"), outputPath_), QRect(37, 69, 43, 11));
-  layout->Place(NewLabel(this, QStringLiteral("Account"), account_), QRect(42, 23, 27, 8));
-  // "@" heard alone says nothing: the domain field has a name of its own.
-  layout->Place(NewLabel(this, QStringLiteral("@")), QRect(153, 22, 8, 8));
-  domain_->setAccessibleName(QStringLiteral("Mail domain"));
-  layout->Place(NewLabel(this, QStringLiteral("Password"), password_), QRect(42, 36, 30, 8));
-  QGroupBox* cautionsFrame = NewFrame(this, "[ Cautions ]");
-  layout->Place(cautionsFrame, QRect(25, 148, 260, 45));
-  QLabel* cautions = NewLabel(this, PageText(CautionsText()));
-  cautions->setObjectName(QStringLiteral("cautions"));
-  cautions->setWordWrap(true);
-  layout->Place(cautions, QRect(36, 160, 245, 30));
-  QGroupBox* accountFrame = NewFrame(this, "Please enter your test email account and password");
-  layout->Place(accountFrame, QRect(25, 7, 263, 83));
-  QPushButton* browseOutput = NewButton(this, "1011", "browse...");
-  browseOutput->setAccessibleName(QStringLiteral("browse... Output Path"));
-  layout->Place(browseOutput, QRect(242, 69, 37, 14));
-  scriptPath_ = NewEdit(this, "1004");
-  layout->Place(scriptPath_, QRect(82, 99, 155, 12));
-  layout->Place(NewLabel(this, QStringLiteral("Config Path"), scriptPath_), QRect(41, 99, 37, 8));
-  QPushButton* browseScript = NewButton(this, "1012", "browse...");
-  browseScript->setAccessibleName(QStringLiteral("browse... Config Path"));
-  layout->Place(browseScript, QRect(242, 98, 37, 14));
-  hint_ = NewEdit(this, "1014");
-  hint_->setReadOnly(true);
-  hint_->setAlignment(Qt::AlignCenter);
-  hint_->setFocusPolicy(Qt::NoFocus);
-  hint_->setAccessibleName(QStringLiteral("Hint"));
-  layout->Place(hint_, QRect(25, 135, 259, 12));
-  fullAddress_ = new QCheckBox(QStringLiteral("treat complete email address as login account"), this);
-  fullAddress_->setObjectName(QStringLiteral("1021"));
-  layout->Place(fullAddress_, QRect(82, 49, 196, 10));
-  // The note under the box explains it; the box's name stays its own text.
-  QLabel* fullAddressNote = NewLabel(this, QStringLiteral(" (Please mark on If you are current Corvane customer)"));
-  layout->Place(fullAddressNote, QRect(89, 58, 171, 8));
-  fullAddress_->setAccessibleDescription(fullAddressNote->text().trimmed());
-  // The frames lie behind what they surround.
-  accountFrame->lower();
-  cautionsFrame->lower();
-
-  connect(runTest_, &QPushButton::clicked, this, &SetupWindow::OnRunTest);
-  connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-  connect(about, &QPushButton::clicked, this, [this] { ShowAboutBox(this); });
-  connect(browseOutput, &QPushButton::clicked, this, &SetupWindow::OnBrowseOutput);
-  connect(browseScript, &QPushButton::clicked, this, &SetupWindow::OnBrowseScript);
+SetupWindow::~SetupWindow() {
+  bridge_->Detach();
+  SetBusy(false);
 }
 
 void SetupWindow::OnInitDialog() {
@@ -213,114 +140,119 @@ void SetupWindow::OnInitDialog() {
   const bool ready = FillFromScript(wizard_.app, wizard_.app.scriptPath, fields);
   fields.outputPath = wizard_.app.resultPath;
   fields.scriptPath = wizard_.app.scriptPath;
-  ShowFields(fields);
-  ShowHint(*hint_, QString::fromUtf8(SetupHint(ready)));
-  outputPath_->setFocus();
-}
-
-SetupFields SetupWindow::ReadFields() const {
-  return SetupFields{outputPath_->text().toStdString(), scriptPath_->text().toStdString(),
-                     account_->text().toStdString(),    domain_->text().toStdString(),
-                     password_->text().toStdString(),   fullAddress_->isChecked()};
-}
-
-void SetupWindow::ShowFields(const SetupFields& fields) {
-  outputPath_->setText(PageText(fields.outputPath));
-  scriptPath_->setText(PageText(fields.scriptPath));
-  account_->setText(PageText(fields.account));
-  domain_->setText(PageText(fields.domain));
-  password_->setText(PageText(fields.password));
+  Edit(kOutputPathField)->setText(PageText(fields.outputPath));
+  Edit(kScriptPathField)->setText(PageText(fields.scriptPath));
+  Edit(kAccountField)->setText(PageText(fields.account));
+  Edit(kDomainField)->setText(PageText(fields.domain));
+  Edit(kPasswordField)->setText(PageText(fields.password));
   fullAddress_->setChecked(fields.useFullAddress);
+  ShowHint(*hint_, QString::fromUtf8(SetupHint(ready)));
+  Edit(kOutputPathField)->setFocus();
 }
 
-QLineEdit* SetupWindow::FieldOf(SetupField field) const {
-  switch (field) {
+QLineEdit* SetupWindow::Edit(int id) const { return controls_.as<QLineEdit>(id); }
+
+SetupFields SetupWindow::Fields() const {
+  const auto text = [this](int id) { return Edit(id)->text().toStdString(); };
+  return SetupFields{text(kOutputPathField), text(kScriptPathField), text(kAccountField),
+                     text(kDomainField),     text(kPasswordField),   fullAddress_->isChecked()};
+}
+
+void SetupWindow::ShowScriptPath(const std::string& path) { Edit(kScriptPathField)->setText(PageText(path)); }
+
+void SetupWindow::ShowFetchFailure(const std::string& address, const std::string& localScript) {
+  ::ShowFetchFailure(*hint_, PageText(address), PageText(localScript));
+}
+
+void SetupWindow::ShowFilled(const SetupFields& fields) {
+  // An empty field shows what the script filled in; a typed one keeps all the user typed.
+  const auto showFilled = [this](int id, const std::string& value) {
+    if (Edit(id)->text().isEmpty()) Edit(id)->setText(PageText(value));
+  };
+  showFilled(kAccountField, fields.account);
+  showFilled(kDomainField, fields.domain);
+  showFilled(kPasswordField, fields.password);
+}
+
+void SetupWindow::ShowMessage(const SetupMessage& message) {
+  ::ShowMessage(this, wizard_.captionText, message.text, message.icon);
+  switch (message.focus) {
     case SetupField::kAccount:
-      return account_;
+      return Edit(kAccountField)->setFocus();
     case SetupField::kDomain:
-      return domain_;
+      return Edit(kDomainField)->setFocus();
     case SetupField::kPassword:
-      return password_;
+      return Edit(kPasswordField)->setFocus();
     case SetupField::kOutputPath:
-      return outputPath_;
+      return Edit(kOutputPathField)->setFocus();
     case SetupField::kNone:
-      break;
+      return;
   }
-  return nullptr;
+}
+
+bool SetupWindow::AskConsent(const std::string& origin, const std::vector<std::string>& lines) {
+  return AskYesNo(this, wizard_.captionText, ConsentQuestion(origin, lines));
 }
 
 void SetupWindow::OnRunTest() {
   if (busy_) return;
-  SetupFields fields = ReadFields();
-  const ScriptSource source = ChooseScriptSource(wizard_.app, fields.scriptPath);
-  if (source.fetch) {
-    const bool fetched = FetchWhileBusy(source.chosen);
-    fields.scriptPath = wizard_.app.scriptPath;
-    scriptPath_->setText(PageText(fields.scriptPath));
-    if (!fetched) {
-      ShowFetchFailure(*hint_, PageText(source.chosen), PageText(wizard_.app.scriptPath));
-    }
-  }
-  const std::optional<SetupMessage> stop = PrepareRun(wizard_.app, source.file, fields);
-  // An empty field shows what the script filled in; a typed one keeps all the user typed.
-  const auto showFilled = [](QLineEdit* edit, const std::string& value) {
-    if (edit->text().isEmpty()) edit->setText(PageText(value));
-  };
-  showFilled(account_, fields.account);
-  showFilled(domain_, fields.domain);
-  showFilled(password_, fields.password);
-  if (stop) {
-    ShowMessage(this, wizard_.captionText, stop->text, stop->icon);
-    if (QLineEdit* field = FieldOf(stop->focus)) field->setFocus();
-    return;
-  }
-  AskConsent();
-  accept();
+  Go(flow_.RunTest(bridge_));
 }
 
-bool SetupWindow::FetchWhileBusy(const std::string& address) {
-  busy_ = true;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  qApp->installEventFilter(this);
-  QEventLoop wait;
-  bool fetched = false;
-  std::thread fetch([&] {
-    fetched = FetchScript(wizard_.app, address);
-    QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
-  });
-  wait.exec();
-  fetch.join();
-  qApp->removeEventFilter(this);
-  QApplication::restoreOverrideCursor();
-  busy_ = false;
-  return fetched;
+void SetupWindow::Go(SetupFlow::Step step) {
+  switch (step) {
+    case SetupFlow::Step::kFetching:
+      page_.KeepUntilEnd(flow_.fetch());
+      SetBusy(true);
+      return;
+    case SetupFlow::Step::kStays:
+      return;
+    case SetupFlow::Step::kReady:
+      accept();
+      return;
+  }
+}
+
+void SetupWindow::FetchEnded(bool arrived, bool stopped) {
+  SetBusy(false);
+  // A stopped fetch ended the page already.
+  if (!stopped) Go(flow_.FetchEnded(arrived));
+}
+
+void SetupWindow::done(int result) {
+  if (flow_.fetching()) {
+    flow_.StopFetch();
+    SetBusy(false);
+  }
+  QDialog::done(result);
+}
+
+void SetupWindow::SetBusy(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    qApp->installEventFilter(this);
+  } else {
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+  }
 }
 
 bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {
-  // While the fetch runs, input to this window and its dialogs is dropped.
-  if (busy_ && IsInput(event->type()) && watched->isWidgetType()) {
+  // While the fetch runs, input to this window and its dialogs is dropped but for what ends
+  // the page.
+  if (busy_ && IsInput(event->type()) && watched->isWidgetType() && !StillTaken(watched, event)) {
     const QWidget* widget = static_cast<QWidget*>(watched);
     if (widget == this || isAncestorOf(widget)) return true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void SetupWindow::AskConsent() {
-  const std::vector<std::string> lines = ConsentQuestionLines(wizard_.app);
-  if (lines.empty()) return;
-  std::string question = "The test script fetched from " + ChosenScriptPath() +
-                         " wants to run commands of its own or to send the report elsewhere:\n\n";
-  for (const std::string& line : lines) question += "    " + line + "\n";
-  question +=
-      "\nRun these commands and keep these settings? With \"No\" they are left out, and the rest of the "
-      "script runs.";
-  if (!AskYesNo(this, wizard_.captionText, question)) LeaveOutForeign(wizard_.app);
-}
-
 void SetupWindow::OnBrowseOutput() {
   if (const auto chosen =
           ChooseFile(this, wizard_.captionText, wizard_.app.resultPath, "*.out", QFileDialog::AnyFile)) {
-    outputPath_->setText(PageText(*chosen));
+    Edit(kOutputPathField)->setText(PageText(*chosen));
     SetOutputPath(*chosen);
   }
 }
@@ -328,7 +260,7 @@ void SetupWindow::OnBrowseOutput() {
 void SetupWindow::OnBrowseScript() {
   if (const auto chosen =
           ChooseFile(this, wizard_.captionText, wizard_.app.scriptPath, "*.conf", QFileDialog::ExistingFile)) {
-    scriptPath_->setText(PageText(*chosen));
+    Edit(kScriptPathField)->setText(PageText(*chosen));
     SetChosenScriptPath(*chosen);
   }
 }

@@ -18,5 +18,6 @@ void CloseWindowsOnStopSignals(QObject& owner) {
       }
     }
   });
-  watch->start(100);
+  // Twice per tenth of a second, so that a window closes within one.
+  watch->start(50);
 }

@@ -1,33 +1,12 @@
-// CZentrik_Upload: the upload page (template 104). The page object lives for the whole page
-// loop and shows an UploadWindow on its visit. It keeps every attempt it started, so that at
-// the program's end no worker or child outlives it.
+// The upload page (template 104) of the Qt face: each visit shows a fresh UploadWindow.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
+#include "wizard/page_objects.h"
 
-#include "ui-qt/wizard_page.h"
-
-struct UploadJob;
-struct WizardApp;
-
-class CZentrik_Upload : public WizardPage {
+class QtUploadPage final : public CZentrik_Upload {
  public:
-  /// How long the end of the program waits for an attempt to wind down.
-  static constexpr uint32_t kEndWaitMillis = 10000;
-
-  explicit CZentrik_Upload(WizardApp& wizard);
-  /// Stops an attempt that still runs and waits until its worker and child are gone.
-  ~CZentrik_Upload() override;
-
-  /// Keeps `attempt` until the page object goes.
-  void KeepUntilEnd(std::shared_ptr<UploadJob> attempt);
+  using CZentrik_Upload::CZentrik_Upload;
 
  protected:
-  std::unique_ptr<QDialog> CreateWindow() override;
-
- private:
-  WizardApp& wizard_;
-  std::vector<std::shared_ptr<UploadJob>> attempts_;
+  int RunWindow() override;
 };

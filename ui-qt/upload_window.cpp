@@ -1,7 +1,5 @@
 #include "ui-qt/upload_window.h"
 
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -10,88 +8,50 @@
 #include "script/zentrik_app.h"
 #include "texts/string_table.h"
 #include "ui-qt/about_box.h"
-#include "ui-qt/dialog_layout.h"
 #include "ui-qt/log_view.h"
 #include "ui-qt/message_box.h"
 #include "ui-qt/page_style.h"
-#include "ui-qt/upload_page.h"
-#include "ui-qt/wizard_app.h"
 #include "ui-qt/wizard_icon.h"
+#include "wizard/page_objects.h"
+#include "wizard/upload_states.h"
+#include "wizard/wizard_app.h"
 
-namespace {
-
-std::string NotesText() {
-  return "For status tracking, information such as network, browser and mail related setting will be gathered and "
-         "uploaded to Corvane after clicking \"Upload\". " +
-         ContactSentence();
-}
-
-}  // namespace
-
-UploadWindow::UploadWindow(WizardApp& wizard, CZentrik_Upload& page) : wizard_(wizard), page_(page) {
-  BuildControls();
+UploadWindow::UploadWindow(WizardApp& wizard, CZentrik_Upload& page)
+    : wizard_(wizard),
+      page_(page),
+      controls_(*this, UploadTemplate()),
+      result_(controls_.as<LogView>(kResultBox)),
+      upload_(controls_.as<QPushButton>(kOkButton)),
+      bridge_(std::make_shared<WindowBridge>(*this, nullptr, static_cast<UploadObserver*>(this), nullptr)) {
+  SetPageWindowStyle(*this);
+  result_->setAccessibleName(QStringLiteral("Test results"));
+  connect(upload_, &QPushButton::clicked, this, &UploadWindow::OnUpload);
+  connect(controls_.as<QPushButton>(kExitButton), &QPushButton::clicked, this, &UploadWindow::OnExit);
+  connect(controls_.as<QPushButton>(kAboutButton), &QPushButton::clicked, this, &UploadWindow::OnAbout);
   OnInitDialog();
 }
 
-UploadWindow::~UploadWindow() { link_->Detach(); }
-
-void UploadWindow::BuildControls() {
-  setWindowTitle(QStringLiteral("Confirm test results of Corvane connect testing"));
-  SetPageWindowStyle(*this);
-  auto* layout = new DialogLayout(*this, QSize(321, 207));
-  status_ = new QLineEdit(this);
-  status_->setObjectName(QStringLiteral("1016"));
-  status_->setReadOnly(true);
-  status_->setFrame(false);
-  status_->setAccessibleName(QStringLiteral("Upload status"));
-  layout->Place(status_, QRect(30, 7, 261, 12), kGrowWidth);
-  result_ = new LogView(this);
-  result_->setObjectName(QStringLiteral("1007"));
-  result_->setAccessibleName(QStringLiteral("Test results"));
-  layout->Place(result_, QRect(30, 20, 261, 93), kGrow);
-  upload_ = new QPushButton(QStringLiteral("Upload"), this);
-  upload_->setObjectName(QStringLiteral("1"));
-  upload_->setDefault(true);
-  layout->Place(upload_, QRect(73, 118, 50, 20), kBottom);
-  exit_ = new QPushButton(QStringLiteral("Exit"), this);
-  exit_->setObjectName(QStringLiteral("2"));
-  layout->Place(exit_, QRect(133, 118, 50, 20), kBottom);
-  auto* about = new QPushButton(QStringLiteral("About..."), this);
-  about->setObjectName(QStringLiteral("57670"));
-  layout->Place(about, QRect(241, 122, 50, 16), kBottom | kRight);
-  auto* notesFrame = new QGroupBox(QStringLiteral("[ Notes ]"), this);
-  notesFrame->setObjectName(notesFrame->title());
-  notesFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
-  layout->Place(notesFrame, QRect(28, 145, 265, 55), kBottom | kGrowWidth);
-  auto* notesText = new QLabel(PageText(NotesText()), this);
-  notesText->setObjectName(QStringLiteral("notes"));
-  notesText->setWordWrap(true);
-  notesText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  layout->Place(notesText, QRect(38, 160, 252, 33), kBottom | kGrowWidth);
-
-  connect(upload_, &QPushButton::clicked, this, &UploadWindow::OnUpload);
-  connect(exit_, &QPushButton::clicked, this, &UploadWindow::OnExit);
-  connect(about, &QPushButton::clicked, this, &UploadWindow::OnAbout);
-}
+UploadWindow::~UploadWindow() { bridge_->Detach(); }
 
 void UploadWindow::OnInitDialog() {
   setWindowIcon(ApplicationIcon());
   result_->SetLog(CapturedLog());
-  SetStatusLine(StringText(kTextConfirmUpload));
-  EnableUpload(true);
+  ShowUploadReady(*this);
   upload_->setFocus();
 }
 
 void UploadWindow::OnUpload() {
-  // Attempts never overlap: the button goes at once, before the upload's own update arrives.
+  // Attempts never overlap: the button goes at once.
   if (stopping_ || (attempt_ != nullptr && attempt_->uploading)) return;
-  EnableUpload(false);
-  attempt_ = StartUpload(link_, wizard_.app.variables, OutputPath());
+  EnableControl(kOkButton, false);
+  attempt_ = StartUpload(bridge_, wizard_.app.variables, OutputPath());
   if (attempt_ == nullptr) {
-    EnableUpload(true);
+    EnableControl(kOkButton, true);
+    ShowMessage(StringText(kTextUploadThreadFailed), MessageIcon::kError);
     return;
   }
   page_.KeepUntilEnd(attempt_);
+  ShowUploading(*this);
 }
 
 void UploadWindow::reject() { OnExit(); }
@@ -104,26 +64,37 @@ void UploadWindow::OnExit() {
   }
   // The second of the stop passes with the window painting and Upload still disabled.
   stopping_ = true;
-  QTimer::singleShot(kStopMillis, this, [this, attempt = attempt_] {
+  QTimer::singleShot(kStopMillis, this, [this] {
     stopping_ = false;
-    ShowUploadStopped(*attempt);
+    ShowUploadStopped(*this);
   });
 }
 
 void UploadWindow::OnAbout() { ShowAboutBox(this); }
 
-void UploadWindow::SetStatusLine(std::string_view text) { status_->setText(PageText(text)); }
+void UploadWindow::SetText(int id, std::string_view text) {
+  if (id == kUploadStatusLine) {
+    controls_.as<QLineEdit>(id)->setText(PageText(text));
+  } else if (auto* button = qobject_cast<QPushButton*>(controls_.control(id))) {
+    button->setText(PageText(text));
+  }
+}
 
-void UploadWindow::EnableUpload(bool enabled) {
+void UploadWindow::EnableControl(int id, bool enabled) {
+  QWidget* control = controls_.control(id);
+  if (control == nullptr) return;
   // The worker's report comes within the stop's second: Upload waits for its end.
-  const bool usable = enabled && !stopping_;
-  if (!usable) MoveFocusOff(*upload_, *result_);
-  upload_->setEnabled(usable);
+  const bool usable = enabled && !(id == kOkButton && stopping_);
+  if (!usable) MoveFocusOff(*control, *result_);
+  control->setEnabled(usable);
 }
 
-void UploadWindow::SetExitCaption(std::string_view caption) { exit_->setText(PageText(caption)); }
-
-void UploadWindow::ShowMessage(std::string_view text, Icon icon) {
-  ::ShowMessage(this, wizard_.captionText, std::string(text),
-                icon == Icon::kError ? MessageIcon::kError : MessageIcon::kNone);
+void UploadWindow::ShowControl(int id, bool shown) {
+  if (QWidget* control = controls_.control(id)) control->setVisible(shown);
 }
+
+void UploadWindow::ShowMessage(std::string_view text, MessageIcon icon) {
+  ::ShowMessage(this, wizard_.captionText, std::string(text), icon);
+}
+
+void UploadWindow::UploadEnded(const UploadOutcome& outcome) { ShowUploadEnded(*this, outcome); }

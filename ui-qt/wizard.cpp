@@ -9,13 +9,13 @@
 #include "ui-qt/about_box.h"
 #include "ui-qt/display_check.h"
 #include "ui-qt/message_box.h"
-#include "ui-qt/page_loop.h"
 #include "ui-qt/prompt_page.h"
 #include "ui-qt/setup_page.h"
 #include "ui-qt/stop_signals.h"
 #include "ui-qt/upload_page.h"
-#include "ui-qt/wizard_app.h"
 #include "ui-qt/wizard_icon.h"
+#include "wizard/page_loop.h"
+#include "wizard/wizard_app.h"
 
 int RunWizard(int argc, char** argv) {
   if (const auto missing = MissingDisplay()) {
@@ -32,9 +32,9 @@ int RunWizard(int argc, char** argv) {
   CZentrik_Splash splash;
   splash.exec();
 
-  CZentrik_Setup setup(wizard);
-  CZentrik_Prompt prompt(wizard);
-  CZentrik_Upload upload(wizard);
+  QtSetupPage setup(wizard);
+  QtPromptPage prompt(wizard);
+  QtUploadPage upload(wizard);
   wizard.promptPage = &prompt;
   wizard.uploadPage = &upload;
   RunPageLoop(setup, prompt, upload, [&] {

@@ -10,7 +10,7 @@
 
 #include "report/result_file.h"
 #include "report/upload_job.h"
-#include "tests/report/fake_upload_page.h"
+#include "tests/report/recording_upload_observer.h"
 #include "tests/support/mail_servers.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -42,13 +42,13 @@ class UploadMailTest : public testing::Test {
             {"$rpt-email", MailServers::Address()}};
   }
 
-  // Uploads the file at `path` and returns the message the page showed.
+  // Uploads the file at `path` and returns the message the page shows.
   std::string Upload(const Variables& variables, const std::string& path) {
-    const auto page = std::make_shared<FakeUploadPage>();
-    const std::shared_ptr<UploadJob> job = StartUpload(page, variables, path);
+    const auto observer = std::make_shared<RecordingUploadObserver>();
+    const std::shared_ptr<UploadJob> job = StartUpload(observer, variables, path);
     if (job == nullptr) return "no upload";
-    const std::optional<FakeUploadPage::Message> message = page->WaitForMessage();
-    return message ? message->text : "no message";
+    const std::optional<UploadOutcome> outcome = observer->WaitForOutcome();
+    return outcome ? outcome->message : "no message";
   }
 
   std::string Failure(int code, const char* reason, const std::string& path,

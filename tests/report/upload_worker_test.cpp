@@ -10,8 +10,7 @@
 #include <thread>
 
 #include "report/upload_job.h"
-#include "report/upload_page.h"
-#include "tests/report/fake_upload_page.h"
+#include "tests/report/recording_upload_observer.h"
 #include "texts/string_table.h"
 
 namespace {
@@ -31,7 +30,7 @@ class UploadWorkerTest : public testing::Test {
   // `childMode` asks.
   void Start(const std::string& childMode, const std::string& conntest = kStandIn) {
     job_ = StartUpload(
-        page_, {{"$conntest", conntest}, {"$userid", childMode}, {"$rpt-email", "report@corvane.example"}}, kPath);
+        observer_, {{"$conntest", conntest}, {"$userid", childMode}, {"$rpt-email", "report@corvane.example"}}, kPath);
     ASSERT_NE(job_, nullptr);
   }
 
@@ -43,7 +42,7 @@ class UploadWorkerTest : public testing::Test {
     return job_->childProcess.Load() != nullptr;
   }
 
-  std::shared_ptr<FakeUploadPage> page_ = std::make_shared<FakeUploadPage>();
+  std::shared_ptr<RecordingUploadObserver> observer_ = std::make_shared<RecordingUploadObserver>();
   std::shared_ptr<UploadJob> job_;
 };
 
@@ -56,67 +55,49 @@ TEST_F(UploadWorkerTest, ReportsTheChildsResultLine) {
   const struct {
     const char* child;
     bool succeeded;
+    int code;
     std::string message;
   } cases[] = {
-      {"result 0", true, StringText(kTextUploadSucceeded)},
-      {"split 0", true, StringText(kTextUploadSucceeded)},  // the result line arrives in two reads
-      {"nul 0", true, StringText(kTextUploadSucceeded)},    // NUL bytes before it in the same read
-      {"result 90003", false, Failure(90003, "Invalid email password!")},
-      {"result 90105", false, Failure(90105, "Cannot open upload file!")},
-      {"result 90102", false, Failure(90102, "SMTP process failed!")},
-      {"split 10061", false, Failure(10061, "Unknown")},
-      {"none", false, Failure(777777, "Unknown")},
+      {"result 0", true, 0, StringText(kTextUploadSucceeded)},
+      {"split 0", true, 0, StringText(kTextUploadSucceeded)},  // the result line arrives in two reads
+      {"nul 0", true, 0, StringText(kTextUploadSucceeded)},    // NUL bytes before it in the same read
+      {"result 90003", false, 90003, Failure(90003, "Invalid email password!")},
+      {"result 90105", false, 90105, Failure(90105, "Cannot open upload file!")},
+      {"result 90102", false, 90102, Failure(90102, "SMTP process failed!")},
+      {"split 10061", false, 10061, Failure(10061, "Unknown")},
+      {"none", false, 777777, Failure(777777, "Unknown")},
   };
   for (const auto& c : cases) {
-    page_->Reset();
+    observer_->Reset();
     Start(c.child);
-    const std::optional<FakeUploadPage::Message> message = page_->WaitForMessage();
-    ASSERT_TRUE(message) << c.child;
-    EXPECT_EQ(message->text, c.message) << c.child;
-    EXPECT_EQ(message->icon, UploadPage::Icon::kNone) << c.child;
-    EXPECT_EQ(page_->status(), StringText(c.succeeded ? kTextUploadEnded : kTextUploadStopped)) << c.child;
-    EXPECT_EQ(page_->events(),
-              std::vector<std::string>({
-                  std::string("status ") + StringText(kTextUploading),
-                  "upload disabled",
-                  std::string("exit ") + StringText(kTextStopUploading),
-                  std::string("exit ") + StringText(kTextExitSystem),
-                  "upload enabled",
-                  std::string("status ") + StringText(c.succeeded ? kTextUploadEnded : kTextUploadStopped),
-                  "message",
-              }))
-        << c.child;
+    const std::optional<UploadOutcome> outcome = observer_->WaitForOutcome();
+    ASSERT_TRUE(outcome) << c.child;
+    EXPECT_EQ(outcome->succeeded, c.succeeded) << c.child;
+    EXPECT_EQ(outcome->code, c.code) << c.child;
+    EXPECT_EQ(outcome->message, c.message) << c.child;
+    EXPECT_EQ(observer_->count(), 1u) << c.child;
     EXPECT_FALSE(job_->uploading) << c.child;
   }
 }
 
 TEST_F(UploadWorkerTest, ACommandThatCannotStartGives999999) {
   Start("result 0", "/nonexistent/qv3nd");
-  const std::optional<FakeUploadPage::Message> message = page_->WaitForMessage();
-  ASSERT_TRUE(message);
-  EXPECT_EQ(message->text, Failure(999999, "Unknown"));
-  EXPECT_EQ(page_->status(), StringText(kTextUploadStopped));
-  EXPECT_TRUE(page_->uploadEnabled());
+  const std::optional<UploadOutcome> outcome = observer_->WaitForOutcome();
+  ASSERT_TRUE(outcome);
+  EXPECT_FALSE(outcome->succeeded);
+  EXPECT_EQ(outcome->message, Failure(999999, "Unknown"));
 }
 
 TEST_F(UploadWorkerTest, AStopEndsTheChildAndReportsAFailure) {
   Start("hang");
   ASSERT_TRUE(WaitForChild());
-  EXPECT_FALSE(page_->uploadEnabled());
-  EXPECT_EQ(page_->exitCaption(), StringText(kTextStopUploading));
-  page_->Reset();
   EXPECT_TRUE(StopUploadChild(job_.get()));  // returns at once: the caller does the waiting
-  const std::optional<FakeUploadPage::Message> message = page_->WaitForMessage();
-  ASSERT_TRUE(message);
+  const std::optional<UploadOutcome> outcome = observer_->WaitForOutcome();
+  ASSERT_TRUE(outcome);
+  EXPECT_FALSE(outcome->succeeded);
   // The stop ends the loop before a read, or the read fails once the child has been ended.
-  EXPECT_TRUE(message->text == Failure(777777, "Unknown") || message->text == Failure(888888, "Unknown"))
-      << message->text;
-  ShowUploadStopped(*job_);
-  const std::vector<std::string> report = {std::string("exit ") + StringText(kTextExitSystem), "upload enabled",
-                                           std::string("status ") + StringText(kTextUploadStopped), "message"};
-  std::vector<std::string> expected = report;
-  expected.insert(expected.end(), report.begin(), report.end() - 1);
-  EXPECT_EQ(page_->events(), expected);
+  EXPECT_TRUE(outcome->message == Failure(777777, "Unknown") || outcome->message == Failure(888888, "Unknown"))
+      << outcome->message;
   EXPECT_FALSE(StopUploadChild(job_.get()));  // no upload runs any more: Exit closes the page
   EXPECT_TRUE(StopUploadAndWait(*job_, 10000));
 }
@@ -127,21 +108,7 @@ TEST_F(UploadWorkerTest, StopAndWaitLeavesNoWorkerAndNoChild) {
   const std::shared_ptr<platform::ChildProcess> child = job_->childProcess.Load();
   EXPECT_TRUE(StopUploadAndWait(*job_, 10000));
   EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(child->id())));
-  EXPECT_TRUE(page_->WaitForMessage());  // the worker reported before it ended
-}
-
-TEST_F(UploadWorkerTest, ALinkDetachedByItsWindowDropsTheWorkersReport) {
-  auto window = std::make_unique<FakeUploadPage>();
-  const auto link = std::make_shared<UploadPageLink>(*window);
-  job_ = StartUpload(link, {{"$conntest", kStandIn}, {"$userid", "hang"}}, kPath);
-  ASSERT_NE(job_, nullptr);
-  ASSERT_TRUE(WaitForChild());
-  link->Detach();
-  const std::vector<std::string> shown = window->events();
-  window.reset();  // the window is gone; the worker reports to nobody
-  EXPECT_TRUE(StopUploadAndWait(*job_, 10000));
-  EXPECT_EQ(shown, std::vector<std::string>({std::string("status ") + StringText(kTextUploading), "upload disabled",
-                                             std::string("exit ") + StringText(kTextStopUploading)}));
+  EXPECT_TRUE(observer_->WaitForOutcome());  // the worker reported before it ended
 }
 
 TEST_F(UploadWorkerTest, AStopAfterASuccessfulResultLineIsStillAFailure) {
@@ -149,14 +116,16 @@ TEST_F(UploadWorkerTest, AStopAfterASuccessfulResultLineIsStillAFailure) {
   ASSERT_TRUE(WaitForChild());
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the result line is read meanwhile
   EXPECT_TRUE(StopUploadChild(job_.get()));
-  const std::optional<FakeUploadPage::Message> message = page_->WaitForMessage();
-  ASSERT_TRUE(message);
-  EXPECT_EQ(message->text, Failure(0, "Unknown"));
+  const std::optional<UploadOutcome> outcome = observer_->WaitForOutcome();
+  ASSERT_TRUE(outcome);
+  EXPECT_FALSE(outcome->succeeded);
+  EXPECT_EQ(outcome->code, 0);
+  EXPECT_EQ(outcome->message, Failure(0, "Unknown"));
 }
 
 TEST_F(UploadWorkerTest, ExitWithoutAnUploadClosesThePage) {
   EXPECT_FALSE(StopUploadChild(nullptr));
-  EXPECT_TRUE(page_->events().empty());
+  EXPECT_EQ(observer_->count(), 0u);
 }
 
 }  // namespace

@@ -8,10 +8,11 @@
 #include "runner/machine_description.h"
 #include "runner/run_controller.h"
 #include "script/zentrik_app.h"
-#include "tests/runner/recording_page.h"
+#include "tests/runner/recording_observer.h"
 #include "tests/support/mail_servers.h"
 #include "tests/support/nginx_server.h"
 #include "tests/support/temp_dir.h"
+#include "texts/string_table.h"
 #include "wire/result_codes.h"
 
 namespace {
@@ -49,16 +50,16 @@ class LocalRun : public ::testing::Test {
   NginxServer web{"    location = /cgi-bin/qv3nd/upload { client_max_body_size 0; return 200 \"stored\\n\"; }\n"};
   TempDir dir;
   CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
-  std::shared_ptr<RecordingPage> page = std::make_shared<RecordingPage>();
+  std::shared_ptr<RecordingObserver> observer = std::make_shared<RecordingObserver>();
 };
 
 TEST_F(LocalRun, TheCommandsRunIntoOneLogWithTheMachineDescriptionAtItsHead) {
-  const std::shared_ptr<RunJob> job = StartTestRun(app, page);
+  const std::shared_ptr<RunJob> job = StartTestRun(app, observer);
   ASSERT_NE(job, nullptr);
-  ASSERT_TRUE(page->WaitForEnd(180000));
+  ASSERT_TRUE(observer->WaitForEnd(180000));
   EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
-  EXPECT_EQ(page->status(), StringText(kTextRunFinished));
-  const std::string log = page->log();
+  EXPECT_EQ(observer->end(), RunEnd::kFinished);
+  const std::string log = observer->log();
   EXPECT_TRUE(log.starts_with(std::string(StringText(kTextLogHeading)) + MachineDescription() + "\r\n--****--\r\n"))
       << log;
   size_t at = 0;
@@ -82,14 +83,14 @@ TEST_F(LocalRun, TheCommandsRunIntoOneLogWithTheMachineDescriptionAtItsHead) {
 }
 
 TEST_F(LocalRun, AStopEndsTheRunAtOnce) {
-  const std::shared_ptr<RunJob> job = StartTestRun(app, page);
+  const std::shared_ptr<RunJob> job = StartTestRun(app, observer);
   ASSERT_NE(job, nullptr);
-  ASSERT_TRUE(page->WaitForLog(std::string(StringText(kTextStartTesting)) + "ping -c 4 127.0.0.1"));
+  ASSERT_TRUE(observer->WaitForLog(std::string(StringText(kTextStartTesting)) + "ping -c 4 127.0.0.1"));
   job->stopRequested.store(true);
-  ASSERT_TRUE(page->WaitForEnd());
+  ASSERT_TRUE(observer->WaitForEnd());
   EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
-  EXPECT_EQ(page->status(), StringText(kTextRunInterrupted));
-  const std::string log = page->log();
+  EXPECT_EQ(observer->end(), RunEnd::kInterrupted);
+  const std::string log = observer->log();
   EXPECT_EQ(log.find("traceroute"), std::string::npos) << log;
   EXPECT_EQ(log.find("4 packets transmitted"), std::string::npos) << log;
 }

@@ -1,9 +1,10 @@
-// The run controller with a recording page: the log of whole command lists run as real
-// children, the stop, the end states, and a run that outlives its page.
+// The run controller with a recording observer: the log of whole command lists run as real
+// children, each command's start, the stop and the end states.
 #include "runner/run_controller.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,7 +17,7 @@
 #include "runner/machine_description.h"
 #include "runner/quoted_password.h"
 #include "script/zentrik_app.h"
-#include "tests/runner/recording_page.h"
+#include "tests/runner/recording_observer.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "texts/string_table.h"
@@ -31,7 +32,7 @@ class TestRunFixture : public ::testing::Test {
  protected:
   TempDir dir;
   CZentrik_App app{Qv3ndPath(), dir.path().string()};
-  std::shared_ptr<RecordingPage> page = std::make_shared<RecordingPage>();
+  std::shared_ptr<RecordingObserver> observer = std::make_shared<RecordingObserver>();
   std::vector<std::shared_ptr<RunJob>> jobs;
 
   // Nothing of a test's runs is left for the next test.
@@ -39,9 +40,9 @@ class TestRunFixture : public ::testing::Test {
     for (const auto& job : jobs) EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
   }
 
-  std::shared_ptr<RunJob> Start(const std::vector<std::string>& commands, std::shared_ptr<RunPage> to = nullptr) {
+  std::shared_ptr<RunJob> Start(const std::vector<std::string>& commands, std::shared_ptr<RunObserver> to = nullptr) {
     app.commands.assign(commands.begin(), commands.end());
-    std::shared_ptr<RunJob> job = StartTestRun(app, to != nullptr ? to : page);
+    std::shared_ptr<RunJob> job = StartTestRun(app, to != nullptr ? to : observer);
     EXPECT_NE(job, nullptr);
     if (job != nullptr) jobs.push_back(job);
     return job;
@@ -64,18 +65,31 @@ TEST_F(TestRunFixture, AWholeListGivesTheHeaderSeparatorsMaskedCommandsAndOutput
   const std::string shell = "/bin/sh -c \"echo out; echo err >&2\"";
   const std::string probe = "qv3nd -case SMTP -user u -pass pa ss -domain d -host 127.0.0.1 -port 1";
   Start({shell, probe});
-  ASSERT_TRUE(page->WaitForEnd());
+  ASSERT_TRUE(observer->WaitForEnd());
   const ProgramRun refused = RunQv3nd(
       {"-case", "SMTP", "-user", "u", "-pass", "pa", "ss", "-domain", "d", "-host", "127.0.0.1", "-port", "1"});
-  EXPECT_EQ(page->log(), Head() + CommandHeader(shell) + "out\nerr\n" +
-                             CommandHeader("qv3nd -case SMTP -user u -pass ***** -domain d -host 127.0.0.1 -port 1") +
-                             refused.output);
-  const std::vector<std::string> appends = page->appends();
-  ASSERT_GE(appends.size(), 3u);
-  EXPECT_EQ(appends[0], StringText(kTextLogHeading));
-  EXPECT_EQ(appends[1], MachineDescription());
-  EXPECT_EQ(appends[2], CommandHeader(shell));
+  EXPECT_EQ(observer->log(),
+            Head() + CommandHeader(shell) + "out\nerr\n" +
+                CommandHeader("qv3nd -case SMTP -user u -pass ***** -domain d -host 127.0.0.1 -port 1") +
+                refused.output);
+  const std::vector<std::string> outputs = observer->outputs();
+  ASSERT_GE(outputs.size(), 3u);
+  EXPECT_EQ(outputs[0], StringText(kTextLogHeading));
+  EXPECT_EQ(outputs[1], MachineDescription());
+  EXPECT_EQ(outputs[2], CommandHeader(shell));
   EXPECT_NE(MachineDescription().find("OS: "), std::string::npos);
+  // Each start comes before its command's header, with the command as the header shows it.
+  const auto starts = observer->starts();
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[0].first, 0u);
+  EXPECT_EQ(starts[0].second, shell + " @2");
+  EXPECT_EQ(starts[1].first, 1u);
+  const auto probeHeader =
+      std::find(outputs.begin(), outputs.end(),
+                CommandHeader("qv3nd -case SMTP -user u -pass ***** -domain d -host 127.0.0.1 -port 1"));
+  ASSERT_NE(probeHeader, outputs.end());
+  EXPECT_EQ(starts[1].second, "qv3nd -case SMTP -user u -pass ***** -domain d -host 127.0.0.1 -port 1 @" +
+                                  std::to_string(probeHeader - outputs.begin()));
 }
 
 // Whether any process of the process group `group` is left, zombies included.
@@ -97,20 +111,10 @@ bool GroupIsLeft(int group) {
 TEST_F(TestRunFixture, ARunThatRanToItsEndIsFinished) {
   const std::shared_ptr<RunJob> job = Start({"true"});
   EXPECT_TRUE(job->runActive.load());  // from the moment the run is started
-  ASSERT_TRUE(page->WaitForEnd());
+  ASSERT_TRUE(observer->WaitForEnd());
   EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
   EXPECT_FALSE(job->runActive.load());
-  const std::vector<RecordingPage::EndSeen> ends = page->ends();
-  ASSERT_EQ(ends.size(), 1u);
-  EXPECT_EQ(ends[0].end, RunEnd::kFinished);
-  EXPECT_EQ(ends[0].status, StringText(kTextRunFinished));  // the controls change before the end call
-  EXPECT_EQ(page->status(), StringText(kTextRunFinished));
-  EXPECT_EQ(page->enabled(kRunTestButton), 0);
-  EXPECT_EQ(page->enabled(kBackButton), 0);
-  EXPECT_EQ(page->enabled(kUploadResultsButton), 1);
-  EXPECT_EQ(page->caption(kExitButton), StringText(kTextStopRunning));
-  for (const int hidden : {kBackButton, kExitButton, kAboutButton}) EXPECT_EQ(page->shown(hidden), 0) << hidden;
-  for (const int shown : {kNotesFrame, kNotesText}) EXPECT_EQ(page->shown(shown), 1) << shown;
+  EXPECT_EQ(observer->ends(), std::vector<RunEnd>{RunEnd::kFinished});
 }
 
 TEST_F(TestRunFixture, AStopEndsTheChildAtOnceAndStartsNoFurtherCommand) {
@@ -119,17 +123,12 @@ TEST_F(TestRunFixture, AStopEndsTheChildAtOnceAndStartsNoFurtherCommand) {
   ASSERT_NE(child, nullptr);
   EXPECT_TRUE(job->commandRunning.load());
   job->stopRequested.store(true);
-  ASSERT_TRUE(page->WaitForEnd());
+  ASSERT_TRUE(observer->WaitForEnd());
   EXPECT_TRUE(child->WaitForExit(10000));
   EXPECT_FALSE(job->commandRunning.load());
-  EXPECT_EQ(page->status(), StringText(kTextRunInterrupted));
-  EXPECT_EQ(page->enabled(kBackButton), 1);
-  EXPECT_EQ(page->enabled(kUploadResultsButton), -1);
-  EXPECT_EQ(page->caption(kExitButton), StringText(kTextExitSystem));
-  EXPECT_EQ(page->log(), Head() + CommandHeader("cat"));
-  ASSERT_EQ(page->ends().size(), 1u);
-  EXPECT_EQ(page->ends()[0].end, RunEnd::kInterrupted);
-  EXPECT_EQ(page->ends()[0].status, StringText(kTextRunInterrupted));
+  EXPECT_EQ(observer->log(), Head() + CommandHeader("cat"));
+  EXPECT_EQ(observer->ends(), std::vector<RunEnd>{RunEnd::kInterrupted});
+  EXPECT_EQ(observer->starts().size(), 1u);
 }
 
 TEST_F(TestRunFixture, AStopBetweenTwoCommandsEndsInterruptedWithTheLogKept) {
@@ -137,7 +136,7 @@ TEST_F(TestRunFixture, AStopBetweenTwoCommandsEndsInterruptedWithTheLogKept) {
   // command is still marked as running or only after it, no further command starts.
   std::shared_ptr<RunJob> job;
   std::mutex started;
-  page->OnAppend([&](std::string_view text) {
+  observer->OnOutput([&](std::string_view text) {
     std::lock_guard<std::mutex> lock(started);
     if (text == "first\n") job->stopRequested.store(true);
   });
@@ -145,31 +144,30 @@ TEST_F(TestRunFixture, AStopBetweenTwoCommandsEndsInterruptedWithTheLogKept) {
     std::lock_guard<std::mutex> lock(started);
     job = Start({"echo first", "echo second"});
   }
-  ASSERT_TRUE(page->WaitForEnd());
-  EXPECT_EQ(page->status(), StringText(kTextRunInterrupted));
-  EXPECT_EQ(page->ends()[0].end, RunEnd::kInterrupted);
-  EXPECT_EQ(page->log(), Head() + CommandHeader("echo first") + "first\n");
+  ASSERT_TRUE(observer->WaitForEnd());
+  EXPECT_EQ(observer->ends(), std::vector<RunEnd>{RunEnd::kInterrupted});
+  EXPECT_EQ(observer->log(), Head() + CommandHeader("echo first") + "first\n");
   EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
 }
 
 TEST_F(TestRunFixture, StopAndWaitLeavesNoThreadNoChildAndNoGrandchild) {
   const std::shared_ptr<RunJob> job = Start({"/bin/sh -c \"sleep 30 & echo started; sleep 30\"", "echo never"});
-  ASSERT_TRUE(page->WaitForLog("started\n"));
+  ASSERT_TRUE(observer->WaitForLog("started\n"));
   const int group = job->childProcess.Load()->id();
   EXPECT_TRUE(GroupIsLeft(group));
   EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
   EXPECT_FALSE(job->runActive.load());
   EXPECT_FALSE(job->commandRunning.load());
   EXPECT_FALSE(GroupIsLeft(group));
-  EXPECT_EQ(page->ends().size(), 1u);
-  EXPECT_EQ(page->log().find("never"), std::string::npos);
+  EXPECT_EQ(observer->ends().size(), 1u);
+  EXPECT_EQ(observer->log().find("never"), std::string::npos);
 }
 
 TEST_F(TestRunFixture, StopAndWaitEndsWhatACommandLeftBehindInItsGroup) {
   // The shell ends at once, and its output with it; the background sleep stays in its group.
   const std::shared_ptr<RunJob> job = Start({"/bin/sh -c \"sleep 30 >/dev/null 2>&1 &\""});
-  ASSERT_TRUE(page->WaitForEnd());
-  EXPECT_EQ(page->ends()[0].end, RunEnd::kFinished);
+  ASSERT_TRUE(observer->WaitForEnd());
+  EXPECT_EQ(observer->end(), RunEnd::kFinished);
   const int group = job->childProcess.Load()->id();
   EXPECT_TRUE(job->childProcess.Load()->WaitForExit(10000));
   EXPECT_TRUE(GroupIsLeft(group));
@@ -181,38 +179,40 @@ TEST_F(TestRunFixture, ACommandWhoseChildCannotStartShowsItsHeaderAndTheEndFollo
   const std::string tooLong = "echo " + std::string(1100, 'x');
   const struct {
     std::vector<std::string> commands;
-    TextId endText;
+    RunEnd end;
     std::string logTail;
   } cases[] = {
-      {{"echo first", "qv3-no-such-program -x"}, kTextRunFinished, "first\n" + CommandHeader("qv3-no-such-program -x")},
-      {{"qv3-no-such-program"}, kTextRunInterrupted, CommandHeader("qv3-no-such-program")},
-      {{"qv3-no-such-program", "echo second"}, kTextRunFinished, CommandHeader("echo second") + "second\n"},
-      {{"echo first", tooLong}, kTextRunFinished, "first\n" + CommandHeader(tooLong)},
+      {{"echo first", "qv3-no-such-program -x"},
+       RunEnd::kFinished,
+       "first\n" + CommandHeader("qv3-no-such-program -x")},
+      {{"qv3-no-such-program"}, RunEnd::kInterrupted, CommandHeader("qv3-no-such-program")},
+      {{"qv3-no-such-program", "echo second"}, RunEnd::kFinished, CommandHeader("echo second") + "second\n"},
+      {{"echo first", tooLong}, RunEnd::kFinished, "first\n" + CommandHeader(tooLong)},
   };
   for (const auto& c : cases) {
-    page = std::make_shared<RecordingPage>();
+    observer = std::make_shared<RecordingObserver>();
     const std::shared_ptr<RunJob> job = Start(c.commands);
-    ASSERT_TRUE(page->WaitForEnd());
-    EXPECT_EQ(page->status(), StringText(c.endText)) << c.commands.front();
-    EXPECT_TRUE(page->log().ends_with(c.logTail)) << page->log();
+    ASSERT_TRUE(observer->WaitForEnd());
+    EXPECT_EQ(observer->end(), c.end) << c.commands.front();
+    EXPECT_TRUE(observer->log().ends_with(c.logTail)) << observer->log();
     EXPECT_FALSE(job->commandRunning.load()) << c.commands.front();
   }
 }
 
 TEST_F(TestRunFixture, ARunWithoutAnyStartedCommandEndsInterruptedWithNothingRunning) {
   for (const std::vector<std::string>& commands : {std::vector<std::string>{}, {"echo " + std::string(1100, 'x')}}) {
-    page = std::make_shared<RecordingPage>();
+    observer = std::make_shared<RecordingObserver>();
     const std::shared_ptr<RunJob> job = Start(commands);
-    ASSERT_TRUE(page->WaitForEnd());
-    EXPECT_EQ(page->status(), StringText(kTextRunInterrupted));
+    ASSERT_TRUE(observer->WaitForEnd());
+    EXPECT_EQ(observer->end(), RunEnd::kInterrupted);
     EXPECT_FALSE(job->commandRunning.load());
   }
 }
 
 TEST_F(TestRunFixture, ChunksAreAppendedAsTheyComeNeverMergedAndNeverLargerThan1022Bytes) {
   Start({"/bin/sh -c \"printf first; sleep 0.5; printf second\"", "seq 1 3000"});
-  ASSERT_TRUE(page->WaitForEnd());
-  std::vector<std::string> appends = page->appends();
+  ASSERT_TRUE(observer->WaitForEnd());
+  std::vector<std::string> appends = observer->outputs();
   const auto first = std::find(appends.begin(), appends.end(), "first");
   ASSERT_NE(first, appends.end());
   EXPECT_EQ(*(first + 1), "second");
@@ -229,9 +229,9 @@ TEST_F(TestRunFixture, ChunksAreAppendedAsTheyComeNeverMergedAndNeverLargerThan1
 TEST_F(TestRunFixture, NulBytesInTheOutputReachTheLogWithEveryByteAfterThem) {
   // printf writes a NUL for \000; 3000 NULs from head fill several chunks.
   Start({"printf ab\\000cd\\n", "head -c 3000 /dev/zero"});
-  ASSERT_TRUE(page->WaitForEnd());
-  EXPECT_EQ(page->log(), Head() + CommandHeader("printf ab\\000cd\\n") + std::string("ab\0cd\n", 6) +
-                             CommandHeader("head -c 3000 /dev/zero") + std::string(3000, '\0'));
+  ASSERT_TRUE(observer->WaitForEnd());
+  EXPECT_EQ(observer->log(), Head() + CommandHeader("printf ab\\000cd\\n") + std::string("ab\0cd\n", 6) +
+                                 CommandHeader("head -c 3000 /dev/zero") + std::string(3000, '\0'));
 }
 
 // A server that quotes the password back, here in two chunks: the log never holds it.
@@ -239,8 +239,8 @@ TEST_F(TestRunFixture, APasswordQuotedBackByACommandIsShownAsFourStars) {
   app.variables["$pass"] = "quoted-secret";
   const std::string command = "/bin/sh -c \"printf -- '-ERR wrong password: quoted-'; sleep 0.3; printf 'secret!'\"";
   Start({command});
-  ASSERT_TRUE(page->WaitForEnd());
-  EXPECT_EQ(page->log(), Head() + CommandHeader(command) + "-ERR wrong password: ****!");
+  ASSERT_TRUE(observer->WaitForEnd());
+  EXPECT_EQ(observer->log(), Head() + CommandHeader(command) + "-ERR wrong password: ****!");
 }
 
 TEST(QuotedPasswordFilter, MasksEveryWholeOccurrenceOfAPasswordOfFourOrMoreCharacters) {
@@ -271,20 +271,6 @@ TEST(QuotedPasswordFilter, MasksEveryWholeOccurrenceOfAPasswordOfFourOrMoreChara
     }
     EXPECT_EQ(shown + filter.Finish(), c.shown);
   }
-}
-
-TEST_F(TestRunFixture, ARunThatOutlivesItsPageDropsItsUpdates) {
-  auto window = std::make_unique<RecordingPage>();
-  const auto link = std::make_shared<RunPageLink>(*window);
-  const std::shared_ptr<RunJob> job = Start({"/bin/sh -c \"sleep 0.3; echo late\"", "echo next"}, link);
-  const std::shared_ptr<platform::ChildProcess> child = RunningChild(*job);
-  ASSERT_NE(child, nullptr);
-  link->Detach();
-  const std::string shown = window->log();
-  window.reset();  // the window is gone; the run goes on without it
-  EXPECT_TRUE(child->WaitForExit(10000));
-  EXPECT_EQ(shown, Head() + CommandHeader("/bin/sh -c \"sleep 0.3; echo late\""));
-  EXPECT_TRUE(StopTestRunAndWait(*job, 10000));
 }
 
 TEST(DisplayCommand, MasksEveryCharacterOfThePassword) {

@@ -7,12 +7,13 @@
 #include "platform/socket.h"
 #include "runner/run_controller.h"
 #include "script/zentrik_app.h"
-#include "tests/runner/recording_page.h"
+#include "tests/runner/recording_observer.h"
 #include "tests/support/environment.h"
 #include "tests/support/mail_servers.h"
 #include "tests/support/nginx_server.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
+#include "texts/string_table.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ class VerdictRun : public ::testing::Test {
                                        "\n$pass " + MailServers::kPassword + "\n" + script);
     ASSERT_TRUE(app.LoadScript(app.scriptPath, true));
     ASSERT_TRUE(app.ExpandCommands());
-    job = StartTestRun(app, page);
+    job = StartTestRun(app, observer);
     ASSERT_NE(job, nullptr);
   }
 
   ScopedProxy noProxy{std::nullopt};  // a configured proxy would add commands
   TempDir dir;
   CZentrik_App app{Qv3ndPath(), dir.path().string()};
-  std::shared_ptr<RecordingPage> page = std::make_shared<RecordingPage>();
+  std::shared_ptr<RecordingObserver> observer = std::make_shared<RecordingObserver>();
   std::shared_ptr<RunJob> job;
 };
 
@@ -85,7 +86,7 @@ TEST_F(VerdictRun, EachKindOfCommandGetsItsVerdict) {
       "SMTP -host nohost.invalid\n"
       "TRTS" +
       at + webPort + " -size 102400\n" + "TRTR" + at + webPort + " -size 307200\n");
-  ASSERT_TRUE(page->WaitForEnd(120000));
+  ASSERT_TRUE(observer->WaitForEnd(120000));
   const std::vector<Verdict> verdicts = job->verdicts->verdicts();
   ExpectVerdicts(verdicts,
                  {
@@ -115,10 +116,10 @@ TEST_F(VerdictRun, EachKindOfCommandGetsItsVerdict) {
 
 TEST_F(VerdictRun, AStoppedRunLeavesTheStoppedCommandAndTheRestNotRun) {
   Run("RUN sleep 30\nRUN true\n");
-  ASSERT_TRUE(page->WaitForLog(std::string(StringText(kTextStartTesting)) + "sleep 30"));
+  ASSERT_TRUE(observer->WaitForLog(std::string(StringText(kTextStartTesting)) + "sleep 30"));
   platform::SleepMillis(100);
   job->RequestStop();
-  ASSERT_TRUE(page->WaitForEnd());
+  ASSERT_TRUE(observer->WaitForEnd());
   ExpectVerdicts(job->verdicts->verdicts(), {
                                                 {"sleep 30", Outcome::kNotRun, std::nullopt, "stopped"},
                                                 {"true", Outcome::kNotRun, std::nullopt, "not reached"},

@@ -14,7 +14,7 @@
 #include "runner/command_display.h"
 #include "runner/run_controller.h"
 #include "script/zentrik_app.h"
-#include "tests/runner/recording_page.h"
+#include "tests/runner/recording_observer.h"
 #include "tests/support/mail_servers.h"
 #include "tests/support/temp_dir.h"
 #include "wire/result_codes.h"
@@ -80,7 +80,7 @@ class AwkwardPassword : public ::testing::Test {
   MailServers mail;
   TempDir dir;
   CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
-  std::shared_ptr<RecordingPage> page = std::make_shared<RecordingPage>();
+  std::shared_ptr<RecordingObserver> observer = std::make_shared<RecordingObserver>();
 };
 
 TEST_F(AwkwardPassword, LogsInThroughTheScriptsProbeLines) {
@@ -93,9 +93,9 @@ TEST_F(AwkwardPassword, LogsInThroughTheScriptsProbeLines) {
   app.variables["$domain"] = MailServers::kDomain;
   app.variables["$pass"] = MailServers::kAwkwardPassword;
   ASSERT_TRUE(app.ExpandCommands());
-  ASSERT_NE(StartTestRun(app, page), nullptr);
-  ASSERT_TRUE(page->WaitForEnd(60000));
-  const std::string log = page->log();
+  ASSERT_NE(StartTestRun(app, observer), nullptr);
+  ASSERT_TRUE(observer->WaitForEnd(60000));
+  const std::string log = observer->log();
   // POP3 logs in, then finds the account's mailbox empty: every mail lands in the other one.
   EXPECT_NE(log.find("POP3> pass ****\r\r\nPOP3< +OK Logged in."), std::string::npos) << log;
   EXPECT_EQ(ResultCodes(log), (std::vector<int>{kRetrRefused, kResultOk, kResultOk})) << log;

@@ -23,7 +23,7 @@
 #include "ui-qt/setup_window.h"
 #include "ui-qt/upload_page.h"
 #include "ui-qt/upload_window.h"
-#include "ui-qt/wizard_app.h"
+#include "wizard/wizard_app.h"
 
 namespace {
 
@@ -63,10 +63,11 @@ class Accessibility : public testing::Test {
   std::filesystem::path savedDirectory_ = std::filesystem::current_path();
   CZentrik_App app_{Qv3ndPath(), dir_.path().string()};
   WizardApp wizard_{app_, StringText(kTextProgramTitle)};
+  QtSetupPage setupPage_{wizard_};
 };
 
 TEST_F(Accessibility, EachSetupControlHasItsOwnName) {
-  SetupWindow window(wizard_);
+  SetupWindow window(wizard_, setupPage_);
   window.show();
   const std::map<std::string, std::string> names = {
       {"1001", "Output Path"},
@@ -98,12 +99,12 @@ TEST_F(Accessibility, EachSetupControlHasItsOwnName) {
 }
 
 TEST_F(Accessibility, EveryPageNamesEachControlTheFocusReachesDistinctly) {
-  SetupWindow setup(wizard_);
+  SetupWindow setup(wizard_, setupPage_);
   ExpectDistinctNames(setup);
-  CZentrik_Prompt promptPage(wizard_);
+  QtPromptPage promptPage(wizard_);
   PromptWindow prompt(wizard_, promptPage);
   ExpectDistinctNames(prompt);
-  CZentrik_Upload uploadPage(wizard_);
+  QtUploadPage uploadPage(wizard_);
   UploadWindow upload(wizard_, uploadPage);
   ExpectDistinctNames(upload);
   EXPECT_EQ(Text(Accessible(upload, "1016"), QAccessible::Name), "Upload status");

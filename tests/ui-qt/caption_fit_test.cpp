@@ -16,7 +16,6 @@
 #include <string>
 
 #include "runner/process_texts.h"
-#include "runner/run_page.h"
 #include "script/zentrik_app.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -31,7 +30,8 @@
 #include "ui-qt/setup_window.h"
 #include "ui-qt/upload_page.h"
 #include "ui-qt/upload_window.h"
-#include "ui-qt/wizard_app.h"
+#include "wizard/page_template.h"
+#include "wizard/wizard_app.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ class CaptionFit : public testing::Test {
   // captions checked while the run goes on and when it has ended.
   void RunAndCheck(std::vector<std::string> commands, bool stop) {
     app_.commands.assign(commands.begin(), commands.end());
-    CZentrik_Prompt page(wizard_);
+    QtPromptPage page(wizard_);
     PromptWindow window(wizard_, page);
     window.show();
     ExpectCaptionsFit(window, kTestRunButtons, "ready");
@@ -117,10 +117,11 @@ class CaptionFit : public testing::Test {
   std::filesystem::path savedDirectory_ = std::filesystem::current_path();
   CZentrik_App app_{Qv3ndPath(), dir_.path().string()};
   WizardApp wizard_{app_, StringText(kTextProgramTitle)};
+  QtSetupPage setupPage_{wizard_};
 };
 
 TEST_F(CaptionFit, TheSetupPageAndTheAboutBox) {
-  SetupWindow setup(wizard_);
+  SetupWindow setup(wizard_, setupPage_);
   setup.show();
   ExpectCaptionsFit(setup, kSetupButtons, "setup");
   CZentrik_About about(nullptr);
@@ -136,7 +137,7 @@ TEST_F(CaptionFit, TheTestRunPageInEachState) {
 TEST_F(CaptionFit, TheUploadPageInEachState) {
   app_.variables["$conntest"] = UPLOAD_STAND_IN_PATH;
   app_.variables["$userid"] = "hang";  // the stand-in waits until it is stopped
-  CZentrik_Upload page(wizard_);
+  QtUploadPage page(wizard_);
   UploadWindow window(wizard_, page);
   window.show();
   ExpectCaptionsFit(window, kUploadButtons, "ready");

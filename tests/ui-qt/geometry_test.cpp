@@ -16,8 +16,9 @@
 #include "tests/support/temp_dir.h"
 #include "texts/string_table.h"
 #include "ui-qt/dialog_layout.h"
+#include "ui-qt/setup_page.h"
 #include "ui-qt/setup_window.h"
-#include "ui-qt/wizard_app.h"
+#include "wizard/wizard_app.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ class Geometry : public ::testing::Test {
   const TempDir dir;
   CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
   WizardApp wizard{app, StringText(kTextProgramTitle)};
+  QtSetupPage page{wizard};
 };
 
 TEST_F(Geometry, EachSetupControlIsWhereItsDialogUnitsPutIt) {
@@ -76,7 +78,7 @@ TEST_F(Geometry, EachSetupControlIsWhereItsDialogUnitsPutIt) {
   ASSERT_GT(averageWidth, 3);
   ASSERT_GT(height, 8);
 
-  SetupWindow window(wizard);
+  SetupWindow window(wizard, page);
   EXPECT_EQ(window.size(), QSize(Round(321, averageWidth, 4), Round(207, height, 8)));
   EXPECT_EQ(window.minimumSize(), window.size());
   for (const Item& item : kSetupTemplate) {
@@ -132,7 +134,7 @@ void ExpectArrangementKept(const std::vector<std::pair<QWidget*, QRect>>& before
 // Nothing on the setup page grows, so a larger window keeps every control where it was: the
 // fields, their browse buttons one above the other, the buttons and the notes together.
 TEST_F(Geometry, AResizedSetupPageKeepsItsControlsTogether) {
-  SetupWindow window(wizard);
+  SetupWindow window(wizard, page);
   window.show();
   const auto before = Placed(window);
   const QSize base = window.size();
@@ -146,7 +148,7 @@ TEST_F(Geometry, AResizedSetupPageKeepsItsControlsTogether) {
 }
 
 TEST_F(Geometry, TheTabOrderIsTheTemplateOrder) {
-  SetupWindow window(wizard);
+  SetupWindow window(wizard, page);
   QStringList order;
   QWidget* next = window.findChild<QWidget*>(QStringLiteral("1001"));
   do {

@@ -15,7 +15,6 @@
 #include <memory>
 
 #include "runner/process_texts.h"
-#include "runner/run_page.h"
 #include "script/zentrik_app.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -29,7 +28,8 @@
 #include "ui-qt/setup_window.h"
 #include "ui-qt/upload_page.h"
 #include "ui-qt/upload_window.h"
-#include "ui-qt/wizard_app.h"
+#include "wizard/page_template.h"
+#include "wizard/wizard_app.h"
 
 namespace {
 
@@ -101,15 +101,16 @@ class Keyboard : public testing::Test {
   std::filesystem::path savedDirectory_ = std::filesystem::current_path();
   CZentrik_App app_{Qv3ndPath(), dir_.path().string()};
   WizardApp wizard_{app_, StringText(kTextProgramTitle)};
+  QtSetupPage setupPage_{wizard_};
 };
 
 TEST_F(Keyboard, EachPagesFocusedButtonTakesEnter) {
-  SetupWindow setup(wizard_);
+  SetupWindow setup(wizard_, setupPage_);
   ExpectEachFocusedButtonTakesEnter(setup);
-  CZentrik_Prompt promptPage(wizard_);
+  QtPromptPage promptPage(wizard_);
   PromptWindow prompt(wizard_, promptPage);
   ExpectEachFocusedButtonTakesEnter(prompt);
-  CZentrik_Upload uploadPage(wizard_);
+  QtUploadPage uploadPage(wizard_);
   UploadWindow upload(wizard_, uploadPage);
   ExpectEachFocusedButtonTakesEnter(upload);
   CZentrik_About about(nullptr);
@@ -117,7 +118,7 @@ TEST_F(Keyboard, EachPagesFocusedButtonTakesEnter) {
 }
 
 TEST_F(Keyboard, EnterInAFieldPressesTheDefaultButtonAgainAfterAnotherButtonHadTheFocus) {
-  SetupWindow setup(wizard_);
+  SetupWindow setup(wizard_, setupPage_);
   setup.show();
   ClickCounter counter(setup);
   QPushButton* exit = setup.findChild<QPushButton*>(QStringLiteral("2"));
@@ -134,7 +135,7 @@ TEST_F(Keyboard, EnterInAFieldPressesTheDefaultButtonAgainAfterAnotherButtonHadT
   PressAtFocus(setup, Qt::Key_Return);
   EXPECT_EQ(counter.Clicked(), "1 ");
 
-  CZentrik_Upload uploadPage(wizard_);
+  QtUploadPage uploadPage(wizard_);
   UploadWindow upload(wizard_, uploadPage);
   upload.show();
   ClickCounter uploadCounter(upload);
@@ -147,7 +148,7 @@ TEST_F(Keyboard, EnterInAFieldPressesTheDefaultButtonAgainAfterAnotherButtonHadT
 // after the run Enter on "Upload results" saves the result and moves on.
 TEST_F(Keyboard, TheTestRunPageRunsAndMovesOnByEnter) {
   app_.commands = {"sleep 1", "echo done"};
-  CZentrik_Prompt page(wizard_);
+  QtPromptPage page(wizard_);
   PromptWindow window(wizard_, page);
   window.show();
   QPushButton* runTest = window.findChild<QPushButton*>(QString::number(kRunTestButton));
@@ -169,7 +170,7 @@ TEST_F(Keyboard, TheTestRunPageRunsAndMovesOnByEnter) {
 TEST_F(Keyboard, TheUploadPageUploadsByEnterAndASecondEnterChangesNothing) {
   app_.variables["$conntest"] = UPLOAD_STAND_IN_PATH;
   app_.variables["$userid"] = "hang";  // the stand-in waits until it is stopped
-  CZentrik_Upload page(wizard_);
+  QtUploadPage page(wizard_);
   UploadWindow window(wizard_, page);
   window.show();
   QPushButton* upload = window.findChild<QPushButton*>(QStringLiteral("1"));

@@ -94,7 +94,7 @@ TEST_F(LogViewTest, ALogThatEndsBeforeItIsShownGoesOnFrameByFrame) {
   for (int i = 0; log.size() < 1'500'000; ++i) log += "line " + std::to_string(i) + "\r\r\n";
   for (size_t at = 0; at < log.size(); at += 1022) view_.Append(std::string_view(log).substr(at, 1022));
   view_.Finish();
-  const QString shown = LogDisplayText(log);
+  const QString shown = QString::fromStdU16String(LogDisplayText(log));
   EXPECT_LT(view_.document()->characterCount(), shown.size());
   EXPECT_TRUE(WaitUntil([&] { return view_.document()->characterCount() == shown.size() + 1; }, 30000));
   EXPECT_EQ(view_.toPlainText(), shown);
@@ -114,7 +114,7 @@ TEST_F(LogViewTest, ALongLogGivenWholeShowsItsBeginningAtOnceAndTheRestSoon) {
   for (int i = 0; log.size() < 1'500'000; ++i) log += "line " + std::to_string(i) + " \xF0\x9F\x93\xA7\r\r\n";
   view_.SetLog(log);
   EXPECT_TRUE(view_.toPlainText().startsWith(QString::fromUtf8("line 0 📧\nline 1 📧\n")));
-  const QString shown = LogDisplayText(log);
+  const QString shown = QString::fromStdU16String(LogDisplayText(log));
   EXPECT_LT(view_.document()->characterCount(), shown.size());
   EXPECT_EQ(view_.verticalScrollBar()->value(), 0);
   EXPECT_TRUE(WaitUntil([&] { return view_.document()->characterCount() == shown.size() + 1; }, 30000));

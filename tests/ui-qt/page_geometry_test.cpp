@@ -14,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-#include "runner/run_page.h"
 #include "script/deployment.h"
 #include "script/zentrik_app.h"
 #include "tests/support/temp_dir.h"
@@ -25,7 +24,8 @@
 #include "ui-qt/setup_window.h"
 #include "ui-qt/upload_page.h"
 #include "ui-qt/upload_window.h"
-#include "ui-qt/wizard_app.h"
+#include "wizard/page_template.h"
+#include "wizard/wizard_app.h"
 
 namespace {
 
@@ -106,10 +106,11 @@ class PageGeometry : public testing::Test {
   TempDir dir_;
   CZentrik_App app_{"/opt/qv3nd/qv3nd", dir_.path().string()};
   WizardApp wizard_{app_, StringText(kTextProgramTitle)};
+  QtSetupPage setupPage_{wizard_};
 };
 
 TEST_F(PageGeometry, TheTestRunPageFollowsTemplate103) {
-  CZentrik_Prompt page(wizard_);
+  QtPromptPage page(wizard_);
   PromptWindow window(wizard_, page);
   window.show();
   Check(window, kTestRunTemplate, "1005");
@@ -123,10 +124,10 @@ TEST_F(PageGeometry, TheTestRunPageFollowsTemplate103) {
 
 // The notes wrap at any width the window gives them, never inside the telephone number.
 TEST_F(PageGeometry, TheSupportPhoneNumberStaysOnOneLine) {
-  SetupWindow setup(wizard_);
-  CZentrik_Prompt promptPage(wizard_);
+  SetupWindow setup(wizard_, setupPage_);
+  QtPromptPage promptPage(wizard_);
   PromptWindow prompt(wizard_, promptPage);
-  CZentrik_Upload uploadPage(wizard_);
+  QtUploadPage uploadPage(wizard_);
   UploadWindow upload(wizard_, uploadPage);
   const QString phone = QString::fromUtf8(deployment::kSupportPhone);
   ASSERT_TRUE(phone.contains(QLatin1Char(' ')));  // a number with blanks, where a line could break
@@ -153,7 +154,7 @@ TEST_F(PageGeometry, TheSupportPhoneNumberStaysOnOneLine) {
 }
 
 TEST_F(PageGeometry, TheUploadPageFollowsTemplate104) {
-  CZentrik_Upload page(wizard_);
+  QtUploadPage page(wizard_);
   UploadWindow window(wizard_, page);
   window.show();
   Check(window, kUploadTemplate, "1007");

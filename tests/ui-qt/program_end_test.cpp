@@ -1,8 +1,11 @@
-// At the program's end the page objects go: a run or an upload that still runs then is
-// stopped, and nothing of it is left, neither thread nor child.
+// At the program's end the page objects go: a fetch, a run or an upload that still runs then
+// is stopped, and nothing of it is left, neither thread nor child.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -12,23 +15,33 @@
 #include "runner/process_texts.h"
 #include "script/zentrik_app.h"
 #include "tests/support/run_program.h"
+#include "tests/support/scripted_server.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui-qt/support/modal_driver.h"
 #include "texts/string_table.h"
 #include "ui-qt/prompt_page.h"
 #include "ui-qt/prompt_window.h"
+#include "ui-qt/setup_page.h"
+#include "ui-qt/setup_window.h"
 #include "ui-qt/stop_signals.h"
 #include "ui-qt/upload_page.h"
 #include "ui-qt/upload_window.h"
-#include "ui-qt/wizard_app.h"
+#include "wizard/wizard_app.h"
 
 namespace {
 
 // Whether a process whose command line holds `word` is there, zombies included.
 bool ProcessIsLeft(const std::string& word) {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::ifstream file(entry.path() / "cmdline");
-    const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Processes come and go while the folder is read.
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
+    std::ifstream file(entry->path() / "cmdline");
+    std::string line;
+    try {
+      line.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+      continue;  // the process ended while its command line was read
+    }
     if (line.find(word) != std::string::npos) return true;
   }
   return false;
@@ -71,8 +84,8 @@ TEST(ProgramEnd, NoThreadOrChildOutlivesThePages) {
   WizardApp wizard{app, StringText(kTextProgramTitle)};
   const int threadsBefore = UnnamedThreads();
   {
-    CZentrik_Prompt prompt(wizard);
-    CZentrik_Upload upload(wizard);
+    QtPromptPage prompt(wizard);
+    QtUploadPage upload(wizard);
     {
       PromptWindow run(wizard, prompt);
       run.findChild<QPushButton*>("1008")->click();
@@ -105,7 +118,7 @@ TEST(ProgramEnd, AStopSignalClosesThePageAndLeavesNothingRunning) {
   QObject watchOwner;
   CloseWindowsOnStopSignals(watchOwner);
   {
-    CZentrik_Prompt prompt(wizard);
+    QtPromptPage prompt(wizard);
     ModalDriver driver;
     driver.Then<PromptWindow>([&](PromptWindow& window) {
       window.findChild<QPushButton*>("1008")->click();
@@ -115,6 +128,40 @@ TEST(ProgramEnd, AStopSignalClosesThePageAndLeavesNothingRunning) {
     EXPECT_EQ(prompt.DoModal(), 2);
   }
   EXPECT_FALSE(ProcessIsLeft(child));
+}
+
+// A signal during the setup page's fetch from a server that never answers closes the page at
+// once, and the fetch's child goes with it, where it used to wait for the server to give up.
+TEST(ProgramEnd, AStopSignalDuringAFetchClosesTheSetupPageAndEndsTheFetch) {
+  ScriptedServer silent({ReadUntil("\r\n\r\n"), ReadUntil("")});
+  const std::string child = std::string("-port") + '\0' + std::to_string(silent.port());
+  TempDir dir;
+  const std::filesystem::path savedDirectory = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  CZentrik_App app{Qv3ndPath(), dir.path().string()};
+  WizardApp wizard{app, StringText(kTextProgramTitle)};
+  QObject watchOwner;
+  CloseWindowsOnStopSignals(watchOwner);
+  QElapsedTimer signalled;
+  {
+    QtSetupPage setup(wizard);
+    ModalDriver driver;
+    driver.Then<SetupWindow>([&](SetupWindow& window) {
+      for (const auto& [id, text] : {std::pair{"1000", "a"}, {"1002", "d"}, {"1003", "p"}}) {
+        window.findChild<QLineEdit*>(id)->setText(QString::fromLatin1(text));
+      }
+      window.findChild<QLineEdit*>("1004")->setText(QStringLiteral("http://127.0.0.1:%1/x.conf").arg(silent.port()));
+      window.findChild<QPushButton*>("1")->click();
+      ASSERT_TRUE(WaitUntil([&] { return ProcessIsLeft(child); }, 30000));
+      QTest::qWait(300);  // the child has asked, and waits
+      signalled.start();
+      std::raise(SIGTERM);
+    });
+    EXPECT_EQ(setup.DoModal(), 2);
+    EXPECT_LT(signalled.elapsed(), 1000);
+  }
+  EXPECT_FALSE(ProcessIsLeft(child));
+  std::filesystem::current_path(savedDirectory);
 }
 
 }  // namespace

@@ -16,17 +16,18 @@
 
 #include "report/result_file.h"
 #include "runner/process_texts.h"
-#include "runner/run_page.h"
 #include "script/zentrik_app.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui-qt/support/modal_driver.h"
 #include "texts/string_table.h"
 #include "ui-qt/log_view.h"
-#include "ui-qt/page_loop.h"
+#include "ui-qt/page_style.h"
 #include "ui-qt/prompt_window.h"
-#include "ui-qt/wizard_app.h"
 #include "wire/result_codes.h"
+#include "wizard/page_loop.h"
+#include "wizard/page_template.h"
+#include "wizard/wizard_app.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ class PromptPageTest : public testing::Test {
   TempDir dir_;
   CZentrik_App app_{Qv3ndPath(), dir_.path().string()};
   WizardApp wizard_{app_, StringText(kTextProgramTitle)};
-  CZentrik_Prompt page_{wizard_};
+  QtPromptPage page_{wizard_};
   std::unique_ptr<PromptWindow> window_;
 };
 
@@ -226,11 +227,11 @@ class StandInPage : public WizardPage {
   int visits = 0;
 
  protected:
-  std::unique_ptr<QDialog> CreateWindow() override {
+  int RunWindow() override {
     ++visits;
-    auto window = std::make_unique<QDialog>();
-    QTimer::singleShot(0, window.get(), &QDialog::accept);
-    return window;
+    QDialog window;
+    QTimer::singleShot(0, &window, &QDialog::accept);
+    return RunPageWindow(window);
   }
 };
 

@@ -8,13 +8,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
+#include "platform/clock.h"
 #include "runner/process_texts.h"
 #include "script/deployment.h"
 #include "script/zentrik_app.h"
@@ -23,12 +27,12 @@
 #include "tests/support/scripted_server.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui-qt/support/modal_driver.h"
-#include "tests/ui-qt/support/scripted_page.h"
+#include "tests/wizard/scripted_page.h"
 #include "texts/string_table.h"
-#include "ui-qt/page_loop.h"
 #include "ui-qt/setup_window.h"
-#include "ui-qt/wizard_app.h"
 #include "wire/probe_options.h"
+#include "wizard/page_loop.h"
+#include "wizard/wizard_app.h"
 
 namespace {
 
@@ -51,13 +55,13 @@ void ChooseInDialog(QFileDialog& dialog, const std::string& path) {
 
 // One visit's window over a script state in a fresh working folder (a fetch puts its
 // script there).
-class SetupPage : public ::testing::Test {
+class SetupPageTest : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::current_path(dir.path()); }
   void TearDown() override { std::filesystem::current_path(savedDirectory); }
 
   std::unique_ptr<SetupWindow> Open() {
-    auto window = std::make_unique<SetupWindow>(wizard);
+    auto window = std::make_unique<SetupWindow>(wizard, setup);
     window->show();
     return window;
   }
@@ -72,10 +76,10 @@ class SetupPage : public ::testing::Test {
   std::filesystem::path savedDirectory = std::filesystem::current_path();
   CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
   WizardApp wizard{app, StringText(kTextProgramTitle)};
-  CZentrik_Setup setup{wizard};
+  QtSetupPage setup{wizard};
 };
 
-TEST_F(SetupPage, AFirstVisitWritesTheDefaultScriptAndShowsTheDefaults) {
+TEST_F(SetupPageTest, AFirstVisitWritesTheDefaultScriptAndShowsTheDefaults) {
   const auto window = Open();
   EXPECT_TRUE(std::filesystem::exists(app.scriptPath));
   EXPECT_EQ(Field(*window, "1001")->text().toStdString(), app.resultPath);
@@ -95,7 +99,7 @@ TEST_F(SetupPage, AFirstVisitWritesTheDefaultScriptAndShowsTheDefaults) {
                 " for any concern.");
 }
 
-TEST_F(SetupPage, AReadyScriptFillsTheAccountAndSaysSo) {
+TEST_F(SetupPageTest, AReadyScriptFillsTheAccountAndSaysSo) {
   WriteFileBytes(app.scriptPath, "$userid joe\r\n$domain d.example\r\n$pass pw\r\n$use_full_email true\r\n");
   const auto window = Open();
   EXPECT_EQ(Field(*window, "1000")->text(), "joe");
@@ -105,7 +109,7 @@ TEST_F(SetupPage, AReadyScriptFillsTheAccountAndSaysSo) {
   EXPECT_EQ(Field(*window, "1014")->text().toStdString(), StringText(kTextAccountReady));
 }
 
-TEST_F(SetupPage, AFailingStepShowsItsMessageAndTheFocusAndThePageStays) {
+TEST_F(SetupPageTest, AFailingStepShowsItsMessageAndTheFocusAndThePageStays) {
   const std::string longValue(kUserLimit + 1, 'x');  // one more than the child's field holds
   const struct {
     const char* script;
@@ -149,7 +153,7 @@ TEST_F(SetupPage, AFailingStepShowsItsMessageAndTheFocusAndThePageStays) {
 }
 
 // A wrong Config Path is told once: the field emptied, "Run Test" takes the script before it.
-TEST_F(SetupPage, AnEmptiedConfigPathAfterAWrongOneRunsTheScriptBeforeIt) {
+TEST_F(SetupPageTest, AnEmptiedConfigPathAfterAWrongOneRunsTheScriptBeforeIt) {
   WriteFileBytes(app.scriptPath, "RUN x\r\n");
   const auto window = Open();
   Fill(*window, "a", "d", "p");
@@ -167,7 +171,7 @@ TEST_F(SetupPage, AnEmptiedConfigPathAfterAWrongOneRunsTheScriptBeforeIt) {
   EXPECT_EQ(app.commands, std::list<std::string>{"x"});
 }
 
-TEST_F(SetupPage, AStoppedRunKeepsEveryCharacterTyped) {
+TEST_F(SetupPageTest, AStoppedRunKeepsEveryCharacterTyped) {
   WriteFileBytes(app.scriptPath, "$domain from-script\r\nRUN x\r\n");
   const auto window = Open();
   const QString longAccount(600, 'a');
@@ -182,7 +186,7 @@ TEST_F(SetupPage, AStoppedRunKeepsEveryCharacterTyped) {
   EXPECT_EQ(Field(*window, "1002")->text(), "from-script");
 }
 
-TEST_F(SetupPage, RunTestStoresTheAccountAndGoesOn) {
+TEST_F(SetupPageTest, RunTestStoresTheAccountAndGoesOn) {
   WriteFileBytes(app.scriptPath, "$userid\r\n$domain\r\n$pass\r\nRUN echo $userid $email\r\n");
   const auto window = Open();
   Fill(*window, "joe", "d.example", "pw");
@@ -198,7 +202,7 @@ TEST_F(SetupPage, RunTestStoresTheAccountAndGoesOn) {
   EXPECT_EQ(OutputPath(), dir / "result.out");
 }
 
-TEST_F(SetupPage, EnterIsRunTestAndEscIsExit) {
+TEST_F(SetupPageTest, EnterIsRunTestAndEscIsExit) {
   WriteFileBytes(app.scriptPath, "$userid u\r\n$domain d\r\n$pass p\r\nRUN x\r\n");
   ModalDriver driver;
   driver.Then<SetupWindow>([](SetupWindow& w) { QTest::keyClick(&w, Qt::Key_Return); });
@@ -208,7 +212,7 @@ TEST_F(SetupPage, EnterIsRunTestAndEscIsExit) {
   EXPECT_EQ(setup.DoModal(), 2);
 }
 
-TEST_F(SetupPage, TheBrowseButtonsFillTheFieldAndTheProcessWideText) {
+TEST_F(SetupPageTest, TheBrowseButtonsFillTheFieldAndTheProcessWideText) {
   WriteFileBytes(dir / "other.conf", "RUN x\r\n");
   const auto window = Open();
   {
@@ -246,7 +250,7 @@ TEST_F(SetupPage, TheBrowseButtonsFillTheFieldAndTheProcessWideText) {
   EXPECT_EQ(ChosenScriptPath(), dir / "other.conf");
 }
 
-TEST_F(SetupPage, AReturnToThePageShowsTheDefaultsAndTheScriptsAccountAgain) {
+TEST_F(SetupPageTest, AReturnToThePageShowsTheDefaultsAndTheScriptsAccountAgain) {
   WriteFileBytes(app.scriptPath, "$userid from-script\r\n$domain\r\n$pass\r\nRUN x\r\n");
   WriteFileBytes(dir / "other.conf", "$userid other\r\nRUN y\r\n");
   std::string trace;
@@ -274,10 +278,10 @@ TEST_F(SetupPage, AReturnToThePageShowsTheDefaultsAndTheScriptsAccountAgain) {
 }
 
 // The script given as an address, fetched by the program itself from a real nginx.
-class SetupFetch : public SetupPage {
+class SetupFetch : public SetupPageTest {
  protected:
   void SetUp() override {
-    SetupPage::SetUp();
+    SetupPageTest::SetUp();
     ASSERT_TRUE(web.started()) << web.errorLog();
     WriteFileBytes(app.scriptPath, "RUN echo local\r\n");
   }
@@ -288,13 +292,23 @@ class SetupFetch : public SetupPage {
   QString Address(const char* scheme, const char* path) const {
     return QString::fromLatin1(scheme) + "127.0.0.1:" + QString::number(web.port()) + "/" + path;
   }
-  // Presses "Run Test" with `address` in the script path field.
+  // Presses "Run Test" with `address` in the script path field and waits until the fetch
+  // has ended.
   std::unique_ptr<SetupWindow> RunWith(const QString& address) {
     auto window = Open();
     Fill(*window, "a", "d", "p");
     Field(*window, "1004")->setText(address);
     Button(*window, "1")->click();
+    EXPECT_TRUE(WaitWhileBusy());
     return window;
+  }
+  // Waits until the window no longer waits for a fetch: its busy cursor has gone.
+  static bool WaitWhileBusy(int millis = 30000) {
+    QDeadlineTimer deadline(millis);
+    while (QApplication::overrideCursor() != nullptr && !deadline.hasExpired()) {
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return QApplication::overrideCursor() == nullptr;
   }
 
   NginxServer web;
@@ -312,7 +326,7 @@ TEST_F(SetupFetch, AFetchedScriptIsLoadedAndItsPathShown) {
   }
 }
 
-TEST_F(SetupFetch, AFailedFetchIsToldInTheHintLineAndTheLocalScriptRuns) {
+TEST_F(SetupFetch, AFailedFetchIsToldInTheHintLineAndTheNextRunTestTakesTheLocalScript) {
   WriteFileBytes(web.root() + "/remote.conf", Remote("RUN echo fetched\r\n"));
   for (const QString& address : {Address("http://", "missing.conf"), Address("HtTp://", "missing.conf")}) {
     // Nothing was fetched, so the local script's commands run without a question.
@@ -326,8 +340,10 @@ TEST_F(SetupFetch, AFailedFetchIsToldInTheHintLineAndTheLocalScriptRuns) {
     });
     watch.start(10);
     const auto window = RunWith(address);
-    EXPECT_EQ(questions, 0);
-    EXPECT_EQ(window->result(), QDialog::Accepted);
+    // The page stays, so that its user reads the line; the script path field names the
+    // local script.
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Field(*window, "1004")->text().toStdString(), app.scriptPath);
     // The line says it whole, the local script's file name included; the tooltip also
     // names the address and the whole path.
     const QLineEdit& hint = *Field(*window, "1014");
@@ -335,37 +351,89 @@ TEST_F(SetupFetch, AFailedFetchIsToldInTheHintLineAndTheLocalScriptRuns) {
     EXPECT_LE(hint.fontMetrics().horizontalAdvance(hint.text()), hint.width()) << hint.text().toStdString();
     EXPECT_TRUE(hint.toolTip().contains(address) && hint.toolTip().contains(QString::fromStdString(app.scriptPath)))
         << hint.toolTip().toStdString();
+    Button(*window, "1")->click();
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(window->result(), QDialog::Accepted);
     EXPECT_EQ(app.commands, std::list<std::string>{"echo local"});
   }
 }
 
-TEST_F(SetupFetch, WhileTheFetchRunsTheWindowIsBusyAndIgnoresInput) {
+TEST_F(SetupFetch, ARefusedFetchIsToldInTheHintLine) {
+  // Nothing listens on port 1 of the loopback: the fetch is refused at once.
+  const auto window = RunWith(QStringLiteral("http://127.0.0.1:1/qv3nd/qv3diag_net.conf"));
+  EXPECT_TRUE(window->isVisible());
+  const QLineEdit& hint = *Field(*window, "1014");
+  EXPECT_TRUE(hint.text().startsWith("The script could not be fetched; the local script '"))
+      << hint.text().toStdString();
+  EXPECT_TRUE(hint.toolTip().contains("http://127.0.0.1:1/qv3nd/qv3diag_net.conf")) << hint.toolTip().toStdString();
+}
+
+// Whether a process whose command line holds `words` runs.
+bool ProcessWithWordRuns(const std::string& words) {
+  // Processes come and go while the folder is read.
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
+    std::ifstream file(entry->path() / "cmdline");
+    std::string line;
+    try {
+      line.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+      continue;  // the process ended while its command line was read
+    }
+    if (line.find(words) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(SetupFetch, ExitEscOrTheCloseBoxDuringAFetchEndThePageAndTheFetch) {
+  const std::function<void(SetupWindow&)> leaves[] = {
+      [](SetupWindow& w) { QTest::mouseClick(Button(w, "2"), Qt::LeftButton); },
+      [](SetupWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+      [](SetupWindow& w) { w.close(); },
+  };
+  for (const auto& leave : leaves) {
+    // A web server that takes the request and then answers nothing, until the client goes.
+    ScriptedServer silent({ReadUntil("\r\n\r\n"), ReadUntil("")});
+    // The fetch child's words, NUL-separated as its command line is.
+    const std::string port = std::string("-port") + '\0' + std::to_string(silent.port());
+    auto window = Open();
+    Fill(*window, "a", "d", "p");
+    Field(*window, "1004")->setText(QStringLiteral("http://127.0.0.1:%1/silent.conf").arg(silent.port()));
+    Button(*window, "1")->click();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    QDeadlineTimer asked(10000);
+    while (!ProcessWithWordRuns(port) && !asked.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(ProcessWithWordRuns(port));
+    // The child has asked by now, and waits for an answer.
+    QTest::qWait(300);
+    leave(*window);
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(silent.Received().substr(0, 15), "GET /silent.con");  // the server saw the child go
+    QDeadlineTimer gone(2000);
+    while (ProcessWithWordRuns(port) && !gone.hasExpired()) platform::SleepMillis(10);
+    EXPECT_FALSE(ProcessWithWordRuns(port));
+  }
+}
+
+TEST_F(SetupFetch, WhileTheFetchRunsTheWindowIsBusyAndTakesNoOtherInput) {
   ScriptedServer slow(
       {ReadUntil("\r\n\r\n"), Pause(1500),
        Send("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + Remote("HTTP -host 127.0.0.1\r\n"))});
   auto window = Open();
   Fill(*window, "a", "d", "p");
   Field(*window, "1004")->setText(QStringLiteral("http://127.0.0.1:%1/slow.conf").arg(slow.port()));
-  bool sawBusyCursor = false, triedToLeave = false, left = false;
-  QObject::connect(window.get(), &QDialog::rejected, [&] { left = true; });
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    const QCursor* cursor = QApplication::overrideCursor();
-    if (cursor == nullptr || cursor->shape() != Qt::WaitCursor) return;
-    sawBusyCursor = true;
-    if (triedToLeave) return;
-    triedToLeave = true;
-    QTest::mouseClick(Button(*window, "2"), Qt::LeftButton);
-    QTest::keyClick(window.get(), Qt::Key_Escape);
-    window->close();
-  });
-  watch.start(20);
   Button(*window, "1")->click();
-  watch.stop();
-  EXPECT_TRUE(sawBusyCursor);
-  EXPECT_TRUE(triedToLeave);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_FALSE(left);  // "Exit !", Esc and the close went nowhere
+  const QCursor* cursor = QApplication::overrideCursor();
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_EQ(cursor->shape(), Qt::WaitCursor);
+  // A second "Run Test", typing and the About box go nowhere meanwhile.
+  QTest::mouseClick(Button(*window, "1"), Qt::LeftButton);
+  QTest::mouseClick(Button(*window, "57670"), Qt::LeftButton);
+  QTest::keyClicks(Field(*window, "1000"), "x");
+  EXPECT_EQ(Field(*window, "1000")->text(), "a");
+  ASSERT_TRUE(WaitWhileBusy());
   EXPECT_EQ(window->result(), QDialog::Accepted);
   ASSERT_EQ(app.commands.size(), 1u);
   EXPECT_EQ(app.commands.front().rfind("qv3nd -case HTTP", 0), 0u);

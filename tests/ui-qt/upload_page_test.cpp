@@ -20,8 +20,8 @@
 #include "texts/string_table.h"
 #include "ui-qt/log_view.h"
 #include "ui-qt/upload_window.h"
-#include "ui-qt/wizard_app.h"
 #include "wire/result_codes.h"
+#include "wizard/wizard_app.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ class UploadPageTest : public testing::Test {
   TempDir dir_;
   CZentrik_App app_{Qv3ndPath(), dir_.path().string()};
   WizardApp wizard_{app_, StringText(kTextProgramTitle)};
-  CZentrik_Upload page_{wizard_};
+  QtUploadPage page_{wizard_};
   std::unique_ptr<UploadWindow> window_;
 };
 

@@ -14,7 +14,6 @@
 
 #include "report/result_file.h"
 #include "runner/process_texts.h"
-#include "runner/run_page.h"
 #include "script/zentrik_app.h"
 #include "tests/support/environment.h"
 #include "tests/support/mail_servers.h"
@@ -24,13 +23,14 @@
 #include "tests/ui-qt/support/modal_driver.h"
 #include "texts/string_table.h"
 #include "ui-qt/log_view.h"
-#include "ui-qt/page_loop.h"
 #include "ui-qt/prompt_page.h"
 #include "ui-qt/prompt_window.h"
 #include "ui-qt/setup_page.h"
 #include "ui-qt/upload_page.h"
-#include "ui-qt/wizard_app.h"
 #include "wire/result_codes.h"
+#include "wizard/page_loop.h"
+#include "wizard/page_template.h"
+#include "wizard/wizard_app.h"
 
 namespace {
 
@@ -76,9 +76,9 @@ class WizardEndToEnd : public testing::Test {
 };
 
 TEST_F(WizardEndToEnd, TheResultMailArrivesHoldingTheLogThePageCaptured) {
-  CZentrik_Setup setup(wizard_);
-  CZentrik_Prompt prompt(wizard_);
-  CZentrik_Upload upload(wizard_);
+  QtSetupPage setup(wizard_);
+  QtPromptPage prompt(wizard_);
+  QtUploadPage upload(wizard_);
   wizard_.promptPage = &prompt;
   wizard_.uploadPage = &upload;
   std::string log;

@@ -15,7 +15,8 @@
 #include "ui-qt/prompt_window.h"
 #include "ui-qt/upload_page.h"
 #include "ui-qt/upload_window.h"
-#include "ui-qt/wizard_app.h"
+#include "wizard/page_template.h"
+#include "wizard/wizard_app.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::unique_ptr<PromptWindow> Run(WizardApp& wizard, CZentrik_Prompt& page, cons
 
 std::unique_ptr<QWidget> TestRunPageRunning(WizardApp& wizard) {
   // The page objects outlive their windows, as in the wizard; their runs end with them.
-  static CZentrik_Prompt page(wizard);
+  static QtPromptPage page(wizard);
   std::vector<std::string> commands = Commands();
   commands.push_back("sleep 20");
   auto window = Run(wizard, page, commands, StringText(kTextRunStarted));
@@ -61,19 +62,19 @@ std::unique_ptr<QWidget> TestRunPageRunning(WizardApp& wizard) {
 }
 
 std::unique_ptr<QWidget> TestRunPageFinished(WizardApp& wizard) {
-  static CZentrik_Prompt page(wizard);
+  static QtPromptPage page(wizard);
   auto window = Run(wizard, page, Commands(), StringText(kTextRunFinished));
   SetCapturedLog(window->log().bytes());
   return window;
 }
 
 std::unique_ptr<QWidget> UploadPageSucceeded(WizardApp& wizard) {
-  static CZentrik_Upload page(wizard);
+  static QtUploadPage page(wizard);
   auto window = std::make_unique<UploadWindow>(wizard, page);
   // What the upload's report shows on success (its message box aside).
-  UploadPage& shown = window->shownPage();
-  shown.SetExitCaption(StringText(kTextExitSystem));
-  shown.EnableUpload(true);
-  shown.SetStatusLine(StringText(kTextUploadEnded));
+  PageControls& shown = window->shownControls();
+  shown.SetText(kExitButton, StringText(kTextExitSystem));
+  shown.EnableControl(kOkButton, true);
+  shown.SetText(kUploadStatusLine, StringText(kTextUploadEnded));
   return window;
 }

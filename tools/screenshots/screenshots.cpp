@@ -18,8 +18,9 @@
 #include "texts/string_table.h"
 #include "tools/screenshots/page_shots.h"
 #include "ui-qt/about_box.h"
+#include "ui-qt/setup_page.h"
 #include "ui-qt/setup_window.h"
-#include "ui-qt/wizard_app.h"
+#include "wizard/wizard_app.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ struct Shot {
 };
 
 std::unique_ptr<QWidget> SetupPageWithAnAccount(WizardApp& wizard) {
-  auto window = std::make_unique<SetupWindow>(wizard);
+  // The page object outlives its window, as in the wizard.
+  static QtSetupPage page(wizard);
+  auto window = std::make_unique<SetupWindow>(wizard, page);
   window->findChild<QLineEdit*>(QStringLiteral("1000"))->setText(QStringLiteral("joe"));
   window->findChild<QLineEdit*>(QStringLiteral("1002"))->setText(QStringLiteral("corvane.example"));
   window->findChild<QLineEdit*>(QStringLiteral("1003"))->setText(QStringLiteral("secret"));

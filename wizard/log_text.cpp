@@ -1,4 +1,4 @@
-#include "ui-qt/log_text.h"
+#include "wizard/log_text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 namespace {
 
 // The result label as the window shows it: 回傳錯誤 and ": ".
-const QString kLabelText = QStringLiteral("\u56DE\u50B3\u932F\u8AA4: ");
+constexpr std::u16string_view kLabelText = u"\u56DE\u50B3\u932F\u8AA4: ";
 constexpr std::string_view kLabel = kResultLabel;
 
 // Windows-1252 for 0x80 to 0x9F; its five unassigned bytes read as the C1 controls, as the
@@ -19,9 +19,20 @@ constexpr char16_t kWindows1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-QChar EightBitChar(uint8_t byte) {
-  if (byte >= 0x80 && byte < 0xA0) return QChar(kWindows1252High[byte - 0x80]);
-  return QChar(byte);
+char16_t EightBitChar(uint8_t byte) {
+  if (byte >= 0x80 && byte < 0xA0) return kWindows1252High[byte - 0x80];
+  return byte;
+}
+
+// Appends `codePoint` as one UTF-16 unit, or as a surrogate pair above U+FFFF.
+void AppendCodePoint(std::u16string& text, char32_t codePoint) {
+  if (codePoint < 0x10000) {
+    text.push_back(static_cast<char16_t>(codePoint));
+    return;
+  }
+  codePoint -= 0x10000;
+  text.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
+  text.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
 }
 
 // What a UTF-8 sequence at the start of `bytes` amounts to.
@@ -67,7 +78,7 @@ Utf8Sequence ReadUtf8(std::string_view bytes) {
 
 // Reads `bytes` into `text`. Unless `atEnd`, stops before a tail that the next bytes may
 // complete and returns where it stopped; at the end everything is read.
-size_t ReadInto(QString& text, std::string_view bytes, bool atEnd) {
+size_t ReadInto(std::u16string& text, std::string_view bytes, bool atEnd) {
   size_t i = 0;
   while (i < bytes.size()) {
     const std::string_view rest = bytes.substr(i);
@@ -77,19 +88,19 @@ size_t ReadInto(QString& text, std::string_view bytes, bool atEnd) {
       if (crs == rest.size() && !atEnd) {
         // Up to two CRs may still be followed by the LF that makes them one line end.
         const size_t kept = std::min<size_t>(crs, 2);
-        text.append(QString(static_cast<qsizetype>(crs - kept), QChar('\n')));
+        text.append(crs - kept, u'\n');
         return i + crs - kept;
       }
       const bool lineEnd = crs < rest.size() && rest[crs] == '\n';
       // The last one or two CRs before an LF belong to it; any other CR breaks a line by itself.
       const size_t breaks = lineEnd ? std::max<size_t>(crs, 2) - 1 : crs;
-      text.append(QString(static_cast<qsizetype>(breaks), QChar('\n')));
+      text.append(breaks, u'\n');
       i += crs + (lineEnd ? 1 : 0);
     } else if (byte < 0x80) {
       // A run of plain ASCII up to the next CR or 8-bit byte goes in at once.
       size_t run = 1;
       while (run < rest.size() && rest[run] != '\r' && static_cast<uint8_t>(rest[run]) < 0x80) ++run;
-      text.append(QLatin1StringView(rest.data(), static_cast<qsizetype>(run)));
+      text.append(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(run));
       i += run;
     } else if (rest.starts_with(kLabel)) {
       text.append(kLabelText);
@@ -100,11 +111,10 @@ size_t ReadInto(QString& text, std::string_view bytes, bool atEnd) {
       const Utf8Sequence sequence = ReadUtf8(rest);
       if (sequence.kind == Utf8Sequence::kIncomplete && !atEnd) return i;
       if (sequence.kind == Utf8Sequence::kValid) {
-        const char32_t codePoint[] = {sequence.codePoint};
-        text.append(QString::fromUcs4(codePoint, 1));
+        AppendCodePoint(text, sequence.codePoint);
         i += sequence.length;
       } else {
-        text.append(EightBitChar(byte));
+        text.push_back(EightBitChar(byte));
         ++i;
       }
     }
@@ -114,8 +124,8 @@ size_t ReadInto(QString& text, std::string_view bytes, bool atEnd) {
 
 }  // namespace
 
-QString LogTextReader::Read(std::string_view bytes) {
-  QString text;
+std::u16string LogTextReader::Read(std::string_view bytes) {
+  std::u16string text;
   if (heldBack_.empty()) {
     const size_t read = ReadInto(text, bytes, false);
     heldBack_.assign(bytes.substr(read));
@@ -127,16 +137,16 @@ QString LogTextReader::Read(std::string_view bytes) {
   return text;
 }
 
-QString LogTextReader::Finish() {
-  QString text;
+std::u16string LogTextReader::Finish() {
+  std::u16string text;
   ReadInto(text, heldBack_, true);
   heldBack_.clear();
   return text;
 }
 
-QString LogDisplayText(std::string_view bytes) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
+std::u16string LogDisplayText(std::string_view bytes) {
+  std::u16string text;
+  text.reserve(bytes.size());
   ReadInto(text, bytes, true);
   return text;
 }

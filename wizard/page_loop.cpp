@@ -1,6 +1,6 @@
-#include "ui-qt/page_loop.h"
+#include "wizard/page_loop.h"
 
-#include "ui-qt/wizard_page.h"
+#include "wizard/wizard_page.h"
 
 void RunPageLoop(WizardPage& setup, WizardPage& prompt, WizardPage& upload,
                  const std::function<void()>& reportFailure) {

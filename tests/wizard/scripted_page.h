@@ -1,15 +1,12 @@
-// A wizard page that stands in for a real one in the page loop: each visit shows a real modal
-// window that ends at once with the next scripted result (1, 2, or -1 for no window) and
-// "Back" flag, and writes the page's name into a shared trace.
+// A wizard page that stands in for a real one in the page loop: each visit "shows a window"
+// that ends at once with the next scripted result (1, 2, or -1 for no window) and "Back"
+// flag, and writes the page's name into a shared trace.
 #pragma once
 
-#include <QDialog>
-#include <QTimer>
 #include <deque>
-#include <memory>
 #include <string>
 
-#include "ui-qt/wizard_page.h"
+#include "wizard/wizard_page.h"
 
 class ScriptedPage : public WizardPage {
  public:
@@ -23,16 +20,12 @@ class ScriptedPage : public WizardPage {
   int windowsMade = 0;
 
  protected:
-  std::unique_ptr<QDialog> CreateWindow() override {
+  int RunWindow() override {
     trace_ += name_;
     const int result = Next(results_, 2);
     back_ = Next(backs_, false);
-    if (result == -1) return nullptr;
-    ++windowsMade;
-    auto window = std::make_unique<QDialog>();
-    QDialog* dialog = window.get();
-    QTimer::singleShot(0, dialog, [dialog, result] { result == 1 ? dialog->accept() : dialog->reject(); });
-    return window;
+    if (result != -1) ++windowsMade;
+    return result;
   }
 
  private:

@@ -1,46 +1,51 @@
-#include "batch/batch_run_page.h"
+#include "batch/batch_run_observer.h"
 
 #include "platform/terminal.h"
 
 using platform::StandardStream;
 
-BatchRunPage::BatchRunPage(std::optional<ProgressLine> progress, bool logToOutput)
+BatchRunObserver::BatchRunObserver(std::optional<ProgressLine> progress, bool logToOutput)
     : progress_(std::move(progress)), logToOutput_(logToOutput) {}
+
+void BatchRunObserver::CommandStarted(size_t index, std::string_view shownCommand) {
+  if (!progress_) return;
+  progress_->Start(index, shownCommand);
+  platform::WriteStandard(StandardStream::kError, progress_->Shown());
+}
 
 // The writes happen outside the lock: a reader that stops reading blocks the run's thread,
 // never the batch mode's look at the run.
-void BatchRunPage::AppendToLog(std::string_view text) {
+void BatchRunObserver::Output(std::string_view bytes) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    body_.AddLog(text);
+    body_.AddLog(bytes);
   }
-  if (logToOutput_ && !outputClosed_.load() && !platform::WriteStandard(StandardStream::kOutput, text)) {
+  if (logToOutput_ && !outputClosed_.load() && !platform::WriteStandard(StandardStream::kOutput, bytes)) {
     // Set first, so that whoever sees the output closed knows why.
     outputFailed_.store(!platform::ReaderHasGone(StandardStream::kOutput));
     outputClosed_.store(true);
   }
-  if (progress_ && progress_->Note(text)) platform::WriteStandard(StandardStream::kError, progress_->Shown());
 }
 
-void BatchRunPage::RunEnded(RunEnd end) {
+void BatchRunObserver::RunEnded(RunEnd end) {
   if (progress_) platform::WriteStandard(StandardStream::kError, ProgressLine::Erased());
   std::lock_guard<std::mutex> lock(mutex_);
   end_ = end;
 }
 
-std::optional<RunEnd> BatchRunPage::end() const {
+std::optional<RunEnd> BatchRunObserver::end() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return end_;
 }
 
-bool BatchRunPage::outputClosed() const {
+bool BatchRunObserver::outputClosed() const {
   // A silent command must not keep the run going for a reader that has gone.
   return outputClosed_.load() || platform::ReaderHasGone(StandardStream::kOutput);
 }
 
-bool BatchRunPage::outputFailed() const { return outputFailed_.load(); }
+bool BatchRunObserver::outputFailed() const { return outputFailed_.load(); }
 
-ResultBody BatchRunPage::TakeResultBody() {
+ResultBody BatchRunObserver::TakeResultBody() {
   std::lock_guard<std::mutex> lock(mutex_);
   return std::move(body_);
 }

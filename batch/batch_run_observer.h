@@ -1,5 +1,6 @@
-// The test-run page of a batch run: the log goes to standard output as it arrives, and is
-// kept as the result file's body; the run's end is noted for the batch mode to wait on.
+// The run of a batch mode: the log goes to standard output as it arrives, and is kept as
+// the result file's body; each command's start moves the progress line; the run's end is noted for
+// the batch mode to wait on.
 #pragma once
 
 #include <atomic>
@@ -9,19 +10,16 @@
 
 #include "batch/progress_line.h"
 #include "report/result_file.h"
-#include "runner/run_page.h"
+#include "runner/run_observer.h"
 
-class BatchRunPage final : public RunPage {
+class BatchRunObserver final : public RunObserver {
  public:
   /// With a progress line, standard error shows which command runs. Without `logToOutput`
   /// the log is only kept (standard output carries the report).
-  BatchRunPage(std::optional<ProgressLine> progress, bool logToOutput);
+  BatchRunObserver(std::optional<ProgressLine> progress, bool logToOutput);
 
-  void AppendToLog(std::string_view text) override;
-  void SetStatusLine(std::string_view) override {}
-  void EnableControl(int, bool) override {}
-  void ShowControl(int, bool) override {}
-  void SetCaption(int, std::string_view) override {}
+  void CommandStarted(size_t index, std::string_view shownCommand) override;
+  void Output(std::string_view bytes) override;
   void RunEnded(RunEnd end) override;
 
   /// How the run ended; none while it runs.
@@ -31,8 +29,8 @@ class BatchRunPage final : public RunPage {
   /// Standard output refused the log while its reader was there (a full disk, a device
   /// error), which the user must be told of.
   bool outputFailed() const;
-  /// The result file's body made of the whole log, once the run has ended; the page keeps
-  /// nothing of it.
+  /// The result file's body made of the whole log, once the run has ended; the observer
+  /// keeps nothing of it.
   ResultBody TakeResultBody();
 
  private:

@@ -1,10 +1,6 @@
 // A page of the wizard: an object that lives for the whole page loop and shows a fresh
-// modal window, initialised anew, on every visit.
+// modal window, initialised anew, on every visit. A face (Qt, Win32) makes the windows.
 #pragma once
-
-#include <memory>
-
-class QDialog;
 
 class WizardPage {
  public:
@@ -18,7 +14,7 @@ class WizardPage {
   virtual bool BackRequested() const { return false; }
 
  protected:
-  /// A new window of the page, initialised for this visit; null when it cannot be made.
-  /// Its accept() ends the visit with 1, its reject() (Esc, the close box) with 2.
-  virtual std::unique_ptr<QDialog> CreateWindow() = 0;
+  /// Makes this visit's window, initialised for the visit, and runs it modally: 1 when it
+  /// ended with "go on", 2 with "quit" (Esc, the close box); -1 when it cannot be made.
+  virtual int RunWindow() = 0;
 };

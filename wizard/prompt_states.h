@@ -1,0 +1,17 @@
+// The test-run page's states (Ready, Running, Finished, Interrupted) as its controls show
+// them.
+#pragma once
+
+#include "runner/run_observer.h"
+
+class PageControls;
+
+/// On entry: status line text 117, "Upload results" disabled.
+void ShowReady(PageControls& page);
+/// Once the run has started: "Run Test" and "Back" disabled, "Exit" captioned text 122,
+/// status line text 119.
+void ShowRunning(PageControls& page);
+/// At the run's end: Finished (text 126, "Upload results" enabled, "Back", "Exit" and
+/// "About..." hidden, the notes shown) or Interrupted (text 124, "Back" enabled, "Exit"
+/// captioned text 125). "Run Test" stays disabled.
+void ShowRunEnd(PageControls& page, RunEnd end);
