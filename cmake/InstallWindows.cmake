@@ -1,7 +1,7 @@
-# Installing on Windows: qv3nd.exe alone (the C++ runtime is linked in) with its licence
-# text, as an NSIS installer (under Program Files, a Start-menu entry, an uninstaller that
-# removes all of it) and as a zip, both built by CPack (makensis and zip on the build machine).
-install(TARGETS qv3nd RUNTIME DESTINATION .)
+# Installing on Windows: qv3nd.exe and its console face qv3nd.com (the C++ runtime is linked
+# in) with the licence text, as an NSIS installer (under Program Files, a Start-menu entry, an
+# uninstaller that removes all of it) and as a zip, both built by CPack (makensis and zip on the build machine).
+install(TARGETS qv3nd qv3nd-console RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION . RENAME copyright.txt)
 
 set(CPACK_GENERATOR NSIS ZIP)

@@ -29,8 +29,9 @@ test_packages=(nginx-light postfix dovecot-core dovecot-pop3d dovecot-imapd dove
                # The package's build and checks: shlibdeps, lintian, the desktop and metainfo validators.
                dpkg-dev file lintian desktop-file-utils appstream
                # The Windows program: the cross compiler, GoogleTest's source, wine to run it,
-               # NSIS and zip for its installer and archive.
-               g++-mingw-w64-x86-64-posix googletest wine wine64 nsis zip unzip)
+               # NSIS and zip for its installer and archive, rsvg-convert and Pillow for its
+               # icon and splash picture.
+               g++-mingw-w64-x86-64-posix googletest wine wine64 nsis zip unzip librsvg2-bin python3-pil)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

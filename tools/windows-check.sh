@@ -48,7 +48,10 @@ ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 120 -E "$excl
 # nothing of the program is left.
 rm -f "$build"/qv3nd-*-win64.*
 (cd "$build" && cpack -G "NSIS;ZIP" > cpack.log)
-unzip -l "$build"/qv3nd-*-win64.zip | grep -q 'qv3nd.exe'
+# The listing read whole first: grep -q ending early would leave unzip writing to a closed pipe.
+listing=$(unzip -l "$build"/qv3nd-*-win64.zip)
+grep -q 'qv3nd\.exe' <<< "$listing"
+grep -q 'qv3nd\.com' <<< "$listing"
 wine "$(echo "$build"/qv3nd-*-win64.exe)" /S
 folder="$WINEPREFIX/drive_c/Program Files/Corvane qv3nd"
 program="C:\\Program Files\\Corvane qv3nd\\qv3nd.exe"
@@ -63,6 +66,19 @@ read -r status http_port nginx_folder <&3
 echo '<html>qv3</html>' > "$nginx_folder/www/index.html"
 output=$(wine "$program" -case HTTP -host 127.0.0.1 -port "$http_port" 2>&1)
 grep -aqF "$result_ok" <<< "$output" || { echo "installed probe mode: $output" >&2; exit 1; }
+
+# Typed in a console, as a user does: cmd finds qv3nd.com before qv3nd.exe, the window
+# program, which it starts and waits for, handing on its status (cmd would neither wait for
+# qv3nd.exe nor take its status). The probe's output comes before the next prompt.
+printf '%s\r\n' "cd /d \"C:\\Program Files\\Corvane qv3nd\"" \
+       "qv3nd -case HTTP -host 127.0.0.1 -port $http_port" 'echo status %ERRORLEVEL%' \
+       'qv3nd -batch -nosuch' 'echo status %ERRORLEVEL%' 'qv3nd' 'echo status %ERRORLEVEL%' exit \
+       > "$build/console-session.txt"
+output=$(wine cmd < "$build/console-session.txt" 2>&1)
+statuses=$(grep -ao '>status [0-9]*' <<< "$output" | paste -sd ' ')
+[ "$statuses" = ">status 0 >status 2 >status 2" ] && grep -aqF "$result_ok" <<< "${output%%>status*}" &&
+  grep -aqF 'this build has no wizard' <<< "$output" ||
+  { echo "typed in a console: $output" >&2; exit 1; }
 
 exec 4<>"/dev/tcp/127.0.0.1/$QV3_SERVER_BROKER"
 printf 'mail\n0\n' >&4

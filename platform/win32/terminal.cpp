@@ -1,7 +1,15 @@
 // The standard streams on Windows: the console API for the terminal, WriteFile for the
-// bytes. The C runtime's streams are switched to binary mode when the program starts: in
-// text mode each LF would gain a CR, and the probe's CR CR LF would reach its reader as
-// CR CR CR LF instead of the same bytes on every system.
+// bytes.
+//
+// qv3nd.exe is a window program (no console window on a double click). The streams it was
+// given (pipes of a parent, files, qv3nd.com's redirections) stay as they are; one it was
+// not given is taken from the console of the program that started it, when that has one
+// (cmd, PowerShell, qv3nd.com), so that the probe and batch modes typed in a console print
+// there and a hidden password prompt reads from it.
+//
+// The C runtime's streams are switched to binary mode when the program starts: in text mode
+// each LF would gain a CR, and the probe's CR CR LF would reach its reader as CR CR CR LF
+// instead of the same bytes on every system.
 #include "platform/terminal.h"
 
 #include <fcntl.h>
@@ -12,13 +20,37 @@
 namespace platform {
 namespace {
 
-const struct BinaryStandardStreams {
-  BinaryStandardStreams() {
+bool Given(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+
+// The stream `id` from the parent's console, for the system's side and the C runtime's.
+void TakeFromConsole(DWORD id, const char* device, FILE* stream, const char* mode) {
+  const DWORD access = id == STD_INPUT_HANDLE ? GENERIC_READ | GENERIC_WRITE : GENERIC_WRITE;
+  const HANDLE handle =
+      CreateFileA(device, access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (!Given(handle)) return;
+  SetStdHandle(id, handle);
+  freopen(device, mode, stream);
+}
+
+void JoinParentConsole() {
+  const bool input = Given(GetStdHandle(STD_INPUT_HANDLE));
+  const bool output = Given(GetStdHandle(STD_OUTPUT_HANDLE));
+  const bool error = Given(GetStdHandle(STD_ERROR_HANDLE));
+  if ((input && output && error) || GetConsoleWindow() != nullptr) return;
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  if (!input) TakeFromConsole(STD_INPUT_HANDLE, "CONIN$", stdin, "r");
+  if (!output) TakeFromConsole(STD_OUTPUT_HANDLE, "CONOUT$", stdout, "w");
+  if (!error) TakeFromConsole(STD_ERROR_HANDLE, "CONOUT$", stderr, "w");
+}
+
+const struct StandardStreams {
+  StandardStreams() {
+    JoinParentConsole();
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
   }
-} binaryStandardStreams;
+} standardStreams;
 
 HANDLE HandleOf(StandardStream stream) {
   switch (stream) {
