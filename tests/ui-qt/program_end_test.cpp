@@ -18,6 +18,7 @@
 #include "tests/support/scripted_server.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui-qt/support/modal_driver.h"
+#include "tests/ui-qt/support/processes.h"
 #include "texts/string_table.h"
 #include "ui-qt/prompt_page.h"
 #include "ui-qt/prompt_window.h"
@@ -29,23 +30,6 @@
 #include "wizard/wizard_app.h"
 
 namespace {
-
-// Whether a process whose command line holds `word` is there, zombies included.
-bool ProcessIsLeft(const std::string& word) {
-  // Processes come and go while the folder is read.
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
-    std::ifstream file(entry->path() / "cmdline");
-    std::string line;
-    try {
-      line.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-      continue;  // the process ended while its command line was read
-    }
-    if (line.find(word) != std::string::npos) return true;
-  }
-  return false;
-}
 
 // The run's command, as its command line reads in /proc.
 const std::string kRunChild(
@@ -91,14 +75,15 @@ TEST(ProgramEnd, NoThreadOrChildOutlivesThePages) {
       run.findChild<QPushButton*>("1008")->click();
       UploadWindow send(wizard, upload);
       send.findChild<QPushButton*>("1")->click();
-      ASSERT_TRUE(WaitUntil([] { return ProcessIsLeft(kRunChild) && ProcessIsLeft(kUploadChild); }, 30000));
+      ASSERT_TRUE(WaitUntil(
+          [] { return ProcessWithCommandLineRuns(kRunChild) && ProcessWithCommandLineRuns(kUploadChild); }, 30000));
     }
     // The windows are gone, the run and the upload go on until the page objects go.
-    EXPECT_TRUE(ProcessIsLeft(kUploadChild));
+    EXPECT_TRUE(ProcessWithCommandLineRuns(kUploadChild));
     EXPECT_GT(UnnamedThreads(), threadsBefore) << "the run's and the upload's threads are counted";
   }
-  EXPECT_FALSE(ProcessIsLeft(kRunChild));
-  EXPECT_FALSE(ProcessIsLeft(kUploadChild));
+  EXPECT_FALSE(ProcessWithCommandLineRuns(kRunChild));
+  EXPECT_FALSE(ProcessWithCommandLineRuns(kUploadChild));
   // A thread that Qt starts meanwhile carries the process's name until it names itself.
   EXPECT_TRUE(WaitUntil([&] { return UnnamedThreads() <= threadsBefore; }, 1000))
       << UnnamedThreads() << " threads, " << threadsBefore << " before";
@@ -122,12 +107,12 @@ TEST(ProgramEnd, AStopSignalClosesThePageAndLeavesNothingRunning) {
     ModalDriver driver;
     driver.Then<PromptWindow>([&](PromptWindow& window) {
       window.findChild<QPushButton*>("1008")->click();
-      ASSERT_TRUE(WaitUntil([&] { return ProcessIsLeft(child); }, 30000));
+      ASSERT_TRUE(WaitUntil([&] { return ProcessWithCommandLineRuns(child); }, 30000));
       std::raise(SIGTERM);
     });
     EXPECT_EQ(prompt.DoModal(), 2);
   }
-  EXPECT_FALSE(ProcessIsLeft(child));
+  EXPECT_FALSE(ProcessWithCommandLineRuns(child));
 }
 
 // A signal during the setup page's fetch from a server that never answers closes the page at
@@ -152,7 +137,7 @@ TEST(ProgramEnd, AStopSignalDuringAFetchClosesTheSetupPageAndEndsTheFetch) {
       }
       window.findChild<QLineEdit*>("1004")->setText(QStringLiteral("http://127.0.0.1:%1/x.conf").arg(silent.port()));
       window.findChild<QPushButton*>("1")->click();
-      ASSERT_TRUE(WaitUntil([&] { return ProcessIsLeft(child); }, 30000));
+      ASSERT_TRUE(WaitUntil([&] { return ProcessWithCommandLineRuns(child); }, 30000));
       QTest::qWait(300);  // the child has asked, and waits
       signalled.start();
       std::raise(SIGTERM);
@@ -160,7 +145,7 @@ TEST(ProgramEnd, AStopSignalDuringAFetchClosesTheSetupPageAndEndsTheFetch) {
     EXPECT_EQ(setup.DoModal(), 2);
     EXPECT_LT(signalled.elapsed(), 1000);
   }
-  EXPECT_FALSE(ProcessIsLeft(child));
+  EXPECT_FALSE(ProcessWithCommandLineRuns(child));
   std::filesystem::current_path(savedDirectory);
 }
 

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "platform/clock.h"
@@ -27,6 +26,7 @@
 #include "tests/support/scripted_server.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui-qt/support/modal_driver.h"
+#include "tests/ui-qt/support/processes.h"
 #include "tests/wizard/scripted_page.h"
 #include "texts/string_table.h"
 #include "ui-qt/setup_window.h"
@@ -368,23 +368,6 @@ TEST_F(SetupFetch, ARefusedFetchIsToldInTheHintLine) {
   EXPECT_TRUE(hint.toolTip().contains("http://127.0.0.1:1/qv3nd/qv3diag_net.conf")) << hint.toolTip().toStdString();
 }
 
-// Whether a process whose command line holds `words` runs.
-bool ProcessWithWordRuns(const std::string& words) {
-  // Processes come and go while the folder is read.
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
-    std::ifstream file(entry->path() / "cmdline");
-    std::string line;
-    try {
-      line.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-      continue;  // the process ended while its command line was read
-    }
-    if (line.find(words) != std::string::npos) return true;
-  }
-  return false;
-}
-
 TEST_F(SetupFetch, ExitEscOrTheCloseBoxDuringAFetchEndThePageAndTheFetch) {
   const std::function<void(SetupWindow&)> leaves[] = {
       [](SetupWindow& w) { QTest::mouseClick(Button(w, "2"), Qt::LeftButton); },
@@ -402,8 +385,9 @@ TEST_F(SetupFetch, ExitEscOrTheCloseBoxDuringAFetchEndThePageAndTheFetch) {
     Button(*window, "1")->click();
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     QDeadlineTimer asked(10000);
-    while (!ProcessWithWordRuns(port) && !asked.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(ProcessWithWordRuns(port));
+    while (!ProcessWithCommandLineRuns(port) && !asked.hasExpired())
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(ProcessWithCommandLineRuns(port));
     // The child has asked by now, and waits for an answer.
     QTest::qWait(300);
     leave(*window);
@@ -412,8 +396,8 @@ TEST_F(SetupFetch, ExitEscOrTheCloseBoxDuringAFetchEndThePageAndTheFetch) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(silent.Received().substr(0, 15), "GET /silent.con");  // the server saw the child go
     QDeadlineTimer gone(2000);
-    while (ProcessWithWordRuns(port) && !gone.hasExpired()) platform::SleepMillis(10);
-    EXPECT_FALSE(ProcessWithWordRuns(port));
+    while (ProcessWithCommandLineRuns(port) && !gone.hasExpired()) platform::SleepMillis(10);
+    EXPECT_FALSE(ProcessWithCommandLineRuns(port));
   }
 }
 
