@@ -10,11 +10,9 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace {
-
-// The smallest font a caption gets when even the free room beside its button is too small.
-constexpr qreal kSmallestCaptionPoints = 7;
 
 // The rounded value of value × numerator ÷ denominator, as the template conversion takes it.
 int Scale(int value, int numerator, int denominator) {
@@ -122,46 +120,40 @@ void DialogLayout::Arrange() {
   }
 }
 
-DialogLayout::Room DialogLayout::RoomAround(const QWidget& control) const {
-  const QRect r = control.geometry();
-  Room room{0, window_.width()};
+namespace {
+
+PixelRect ToPixelRect(const QRect& r) { return PixelRect{r.x(), r.y(), r.width(), r.height()}; }
+QRect ToQRect(const PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+
+}  // namespace
+
+FreeSpan DialogLayout::RoomAround(const QWidget& control) const {
+  std::vector<Neighbour> others;
   for (const Item& other : items_) {
     if (!other.control || other.control == &control || other.control->isHidden()) continue;
-    const QRect o = other.control->geometry();
-    if (qobject_cast<QGroupBox*>(other.control) && o.contains(r)) {
-      room.left = std::max(room.left, o.left() + units_.baseWidth());
-      room.right = std::min(room.right, o.right() - units_.baseWidth());
-    } else if (o.top() <= r.bottom() && o.bottom() >= r.top()) {
-      if (o.left() >= r.right()) room.right = std::min(room.right, o.left() - 1);
-      if (o.right() <= r.left()) room.left = std::max(room.left, o.right() + 1);
-    }
+    others.push_back(
+        Neighbour{ToPixelRect(other.control->geometry()), qobject_cast<QGroupBox*>(other.control) != nullptr});
   }
-  return room;
+  return FreeSpanAround(ToPixelRect(control.geometry()), others, window_.width(), units_.baseWidth());
 }
 
 void DialogLayout::FitText(QWidget& control) const {
-  QRect r = control.geometry();
   const int needed = control.sizeHint().width();
-  if (needed <= r.width()) return;
-  r.setWidth(std::max(r.width(), std::min(needed, RoomAround(control).right - r.left())));
-  control.setGeometry(r);
+  if (needed <= control.width()) return;
+  control.setGeometry(ToQRect(FitLabel(ToPixelRect(control.geometry()), needed, RoomAround(control))));
 }
 
 void DialogLayout::FitCaption(QPushButton& button) const {
-  QRect r = button.geometry();
   const int needed = CaptionWidth(button, window_.font());
-  if (needed > r.width()) {
-    // To the right first, then to the left, a gap kept to the neighbours on either side.
-    const Room room = RoomAround(button);
+  if (needed > button.width()) {
     const int gap = units_.baseWidth() / 2;
-    r.setRight(std::max(r.right(), std::min(r.left() + needed - 1, room.right - gap)));
-    r.setLeft(std::min(r.left(), std::max(r.right() + 1 - needed, room.left + gap)));
-    button.setGeometry(r);
+    button.setGeometry(ToQRect(FitButton(ToPixelRect(button.geometry()), needed, RoomAround(button), gap)));
   }
-  // Where the room runs out, the caption takes a smaller font, as far as it stays readable.
   QFont font = window_.font();
-  while (font.pointSizeF() > kSmallestCaptionPoints && CaptionWidth(button, font) > r.width()) {
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-  }
+  font.setPointSizeF(CaptionPoints(font.pointSizeF(), button.width(), [&](double points) {
+    QFont at = font;
+    at.setPointSizeF(points);
+    return CaptionWidth(button, at);
+  }));
   button.setFont(font);
 }

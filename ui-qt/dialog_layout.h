@@ -13,6 +13,7 @@
 #include <QSize>
 
 #include "wizard/page_template.h"
+#include "wizard/text_fit.h"
 
 class QPushButton;
 class QWidget;
@@ -39,10 +40,8 @@ class DialogUnits {
 
 /// Places the controls of one window at their template positions and keeps them there as
 /// the window's size changes. The window's template size is its smallest size. A one-line
-/// label wider than its place in the font at hand takes the room free to its right; a push
-/// button too narrow for its caption, whatever caption it shows now, grows to the right and
-/// then to the left into the room free beside it, never over a neighbour, and where even that
-/// room is too small its caption takes a smaller font.
+/// label, and a push button whatever caption it shows now, too narrow for its text in the
+/// font at hand takes the room free beside it by the rule of wizard/text_fit.h.
 class DialogLayout : public QObject {
  public:
   /// Sets `window`'s font to DialogFont() and its size to `templateSize` (dialog units).
@@ -64,17 +63,11 @@ class DialogLayout : public QObject {
     QRect pixels;  // at the template size
     unsigned anchor;
   };
-  // The horizontal room free around a control, in the window's pixels: up to its
-  // neighbours in the same rows, the frame around it, or the window's edges.
-  struct Room {
-    int left;
-    int right;
-  };
-
   void Arrange();
   /// Fits one control to its text, where it is placed now.
   void Arrange(QWidget& control) const;
-  Room RoomAround(const QWidget& control) const;
+  /// The room free around a control among the window's other shown controls.
+  FreeSpan RoomAround(const QWidget& control) const;
   /// Widens a one-line label or check box whose text needs more room than its template gave,
   /// as far as the next control, its frame or the window allows.
   void FitText(QWidget& control) const;
