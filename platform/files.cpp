@@ -2,6 +2,10 @@
 // comparing program names.
 #include "platform/files.h"
 
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
 namespace platform {
 
 std::string FileInFolder(const std::string& folder, const std::string& name) {
@@ -29,5 +33,23 @@ bool SameProgram(std::string_view a, std::string_view b) { return ProgramFile(a)
 #else
 bool SameProgram(std::string_view a, std::string_view b) { return a == b; }
 #endif
+
+std::string ReplacementPrefix(const std::string& target, int processId) {
+  return target + ".part" + std::to_string(processId) + "-";
+}
+
+void RemoveReplacementsLeftBy(const std::string& path, int processId) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path target = fs::canonical(path, error);
+  if (error) target = fs::absolute(path, error);
+  if (error) return;
+  const std::string prefix = ReplacementPrefix(target.filename().string(), processId);
+  std::vector<fs::path> left;
+  for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path().filename().string().starts_with(prefix)) left.push_back(entry->path());
+  }
+  for (const fs::path& file : left) fs::remove(file, error);
+}
 
 }  // namespace platform

@@ -21,6 +21,15 @@ inline int ReplaceFileContents(const std::string& path, std::string_view content
   return ReplaceFileContents(path, std::span<const std::string_view>(&contents, 1));
 }
 
+/// The start of the names of the temporary files that ReplaceFileContents of process
+/// `processId` writes beside `target` (the file itself, a link followed): a serial number
+/// follows it.
+std::string ReplacementPrefix(const std::string& target, int processId);
+
+/// Removes what a ReplaceFileContents of process `processId` on `path` left behind, as one
+/// does when it is ended by force part-way (a fetch stopped with Ctrl-C).
+void RemoveReplacementsLeftBy(const std::string& path, int processId);
+
 /// How ReadSmallFile ended.
 enum class SmallFileRead { kRead, kCannotOpen, kNotRegular, kTooLarge };
 

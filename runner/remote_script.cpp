@@ -2,14 +2,58 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string_view>
+#include <thread>
 
 #include "jobs/console_pipe.h"
+#include "platform/error_codes.h"
+#include "platform/files.h"
+#include "report/result_line_scanner.h"
 #include "script/zentrik_app.h"
 #include "wire/probe_command_line.h"
 
 namespace {
 
 constexpr size_t kCommandLineSize = 512;
+
+// Ends the fetch's child once `limitMillis` have passed, unless it is destroyed before.
+class FetchDeadline {
+ public:
+  FetchDeadline(std::shared_ptr<platform::ChildProcess> child, uint32_t limitMillis)
+      : watch_([this, child = std::move(child), limitMillis] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (!ended_.wait_for(lock, std::chrono::milliseconds(limitMillis), [this] { return done_; })) {
+            passed_ = true;
+            child->Terminate(0);
+          }
+        }) {}
+  ~FetchDeadline() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    ended_.notify_all();
+    watch_.join();
+  }
+  FetchDeadline(const FetchDeadline&) = delete;
+  FetchDeadline& operator=(const FetchDeadline&) = delete;
+
+  /// Whether the time ran out and the child was ended for it.
+  bool Passed() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return passed_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable ended_;
+  bool done_ = false;
+  bool passed_ = false;
+  std::thread watch_;  // last, so that it starts once the rest is there
+};
 
 // A host or port that is empty, or a part that holds a blank, tab or quote, would shift,
 // split or join the child's words, so that the address could set options of its own (a
@@ -50,15 +94,30 @@ std::string FetchCommandLine(const std::string& exeName, const std::string& addr
   return line;
 }
 
-void FetchRemoteScript(CZentrik_App& app, const std::string& address, const FetchChildHandler& childHandler) {
+void FetchRemoteScript(CZentrik_App& app, const std::string& address, const FetchChildHandler& childHandler,
+                       uint32_t limitMillis) {
+  app.fetchFailure.clear();
   const std::string commandLine = FetchCommandLine(app.exeName, address);
   if (commandLine.empty()) return;
   ConsolePipe pipe;
   if (childHandler) childHandler(pipe.process);
   if (pipe.Create(commandLine.c_str()) != 0) return;
   app.scriptFetched = true;
-  char discarded[1024];
-  while (pipe.Read(discarded, 1023) > 0) {
+  ResultLineScanner result;
+  bool late = false;
+  {
+    const FetchDeadline deadline(pipe.process, limitMillis);
+    char chunk[1024];
+    for (int got; (got = pipe.Read(chunk, sizeof chunk)) > 0;) result.Feed(std::string_view(chunk, got));
+    late = deadline.Passed();
   }
+  result.Finish();
   pipe.Close();
+  // A child ended by force (the deadline, a stop) may have been writing the script.
+  platform::RemoveReplacementsLeftBy(app.scriptPath, pipe.process->id());
+  if (late) {
+    app.fetchFailure = "not complete within " + std::to_string(limitMillis / 1000) + " s";
+  } else if (result.HasCode() && result.code() == platform::kErrorFileTooLarge) {
+    app.fetchFailure = "larger than 1 MiB";
+  }
 }

@@ -2,9 +2,12 @@
 // program's own script path by the program itself, started in its probe mode's GETF case.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "wire/script_limits.h"
 
 class CZentrik_App;
 namespace platform {
@@ -25,8 +28,12 @@ using FetchChildHandler = std::function<void(const std::shared_ptr<platform::Chi
 std::string FetchCommandLine(const std::string& exeName, const std::string& address);
 
 /// Fetches the script at `address` through a child running FetchCommandLine, and waits
-/// until the child's output has ended. Marks `app.scriptFetched` once a child has started,
-/// since the script path may then hold what it downloaded. Nothing is reported: when
-/// nothing arrives, the file at the script path stays as it was. `childHandler`, when given,
+/// until the child's output has ended, for at most `limitMillis` in all: a server that
+/// drips its reply is cut off there. Marks `app.scriptFetched` once a child has started,
+/// since the script path may then hold what it downloaded. When nothing arrives, the file at
+/// the script path stays as it was, and `app.fetchFailure` says why where the fetch knows:
+/// a script larger than kMaxScriptBytes, or one not complete in time. What the child left
+/// of a file it was writing when it ended part-way is removed. `childHandler`, when given,
 /// receives the child; a child ended through it ends the fetch as one that brought nothing.
-void FetchRemoteScript(CZentrik_App& app, const std::string& address, const FetchChildHandler& childHandler = {});
+void FetchRemoteScript(CZentrik_App& app, const std::string& address, const FetchChildHandler& childHandler = {},
+                       uint32_t limitMillis = kScriptFetchMillis);

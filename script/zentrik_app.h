@@ -31,6 +31,9 @@ class CZentrik_App {
   /// The script at scriptPath came from a remote fetch, so its foreign commands need the
   /// user's consent before they run.
   bool scriptFetched = false;
+  /// Why the last fetch brought no script, where it can tell ("larger than 1 MiB", "not
+  /// complete within 60 s"); empty otherwise.
+  std::string fetchFailure;
 
   /// Writes the built-in default script to scriptPath, with CR LF line ends, unless a file
   /// is there already. Fails silently.

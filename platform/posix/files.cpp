@@ -52,7 +52,7 @@ int ReplaceFileContents(const std::string& path, std::span<const std::string_vie
   int fd = -1;
   std::string temporary;
   do {
-    temporary = target + ".part" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+    temporary = ReplacementPrefix(target, getpid()) + std::to_string(serial++);
     fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EEXIST);
   if (fd < 0) return posix::SystemErrorFromErrno(errno);

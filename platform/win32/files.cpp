@@ -83,7 +83,7 @@ int ReplaceFileContents(const std::string& path, std::span<const std::string_vie
   HANDLE file = INVALID_HANDLE_VALUE;
   std::string temporary;
   do {
-    temporary = path + ".part" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(serial++);
+    temporary = ReplacementPrefix(path, static_cast<int>(GetCurrentProcessId())) + std::to_string(serial++);
     file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   } while (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS);
   if (file == INVALID_HANDLE_VALUE) return static_cast<int>(GetLastError());

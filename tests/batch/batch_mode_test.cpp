@@ -333,6 +333,9 @@ TEST_F(BatchMode, ASignalStopsAFetchThatGetsNoAnswer) {
                      dir.path(), {{"QV3ND_PASS", "pw"}});
   const std::vector<std::string> fetchChild{"GETF", "-host", "127.0.0.1", "-port", port};
   ASSERT_TRUE(WaitForProcessWithWords(fetchChild)) << run.errors();
+  // What a child ended while it wrote the script leaves: a temporary file of its own.
+  const std::string leftover = Path("qv3diag.conf.part") + std::to_string(ProcessWithWords(fetchChild)) + "-0";
+  WriteFileBytes(leftover, std::string(100000, 'x'));
   platform::SleepMillis(200);
   const uint32_t signalled = platform::TickCount();
   run.Signal(SIGINT);
@@ -342,6 +345,7 @@ TEST_F(BatchMode, ASignalStopsAFetchThatGetsNoAnswer) {
   EXPECT_EQ(run.output(), "");
   EXPECT_FALSE(ProcessWithWordsRuns(fetchChild));
   EXPECT_FALSE(Exists("qv3diag.out"));
+  EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 TEST_F(BatchMode, ASignalEndsARunWhoseOutputIsNoLongerRead) {

@@ -155,7 +155,7 @@ std::string RunningProgram::errors() const {
   return errors_;
 }
 
-bool ProcessWithWordsRuns(const std::vector<std::string>& words) {
+int ProcessWithWords(const std::vector<std::string>& words) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     const std::string name = entry.path().filename();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
@@ -165,10 +165,12 @@ bool ProcessWithWordsRuns(const std::vector<std::string>& words) {
     for (size_t at = 0, end = 0; (end = commandLine.find('\0', at)) != std::string::npos; at = end + 1) {
       found.push_back(commandLine.substr(at, end - at));
     }
-    if (std::search(found.begin(), found.end(), words.begin(), words.end()) != found.end()) return true;
+    if (std::search(found.begin(), found.end(), words.begin(), words.end()) != found.end()) return std::stoi(name);
   }
-  return false;
+  return 0;
 }
+
+bool ProcessWithWordsRuns(const std::vector<std::string>& words) { return ProcessWithWords(words) != 0; }
 
 bool WaitForProcessWithWords(const std::vector<std::string>& words, uint32_t millis) {
   for (uint32_t waited = 0; waited < millis; waited += 10) {

@@ -59,6 +59,9 @@ class RunningProgram {
   int heldOutput_ = -1;  // a pipe no longer read, still open
 };
 
+/// The id of a process whose command line holds the words `words`, one after the other;
+/// 0 when none runs.
+int ProcessWithWords(const std::vector<std::string>& words);
 /// Whether a process runs whose command line holds the words `words`, one after the other.
 bool ProcessWithWordsRuns(const std::vector<std::string>& words);
 /// Waits up to `millis` until such a process runs.

@@ -6,13 +6,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/process.h"
 #include "runner/command_consent.h"
 #include "script/zentrik_app.h"
 #include "tests/support/environment.h"
 #include "tests/support/nginx_server.h"
 #include "tests/support/run_program.h"
+#include "tests/support/scripted_server.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -97,6 +105,56 @@ TEST_F(RemoteFetch, AFailedFetchLeavesTheScriptAsItWas) {
   FetchRemoteScript(app, Address("missing.conf"));
   EXPECT_EQ(ReadFileBytes(app.scriptPath), "RUN earlier\r\n");
   EXPECT_TRUE(app.scriptFetched);  // what is there may be an earlier download
+}
+
+// Neither a server that drips its reply nor one with an endless supply holds the fetch or
+// its memory: the script arrives whole within the time limit and at most 1 MiB, or not at all.
+TEST_F(RemoteFetch, ASlowOrEndlessScriptIsCutOffAndSaysWhy) {
+  std::vector<ServerStep> drip{ReadUntil("\r\n\r\n"), Send("HTTP/1.0 200 OK\r\nServer: x\r\n\r\nRUN x\n")};
+  for (int i = 0; i < 30; ++i) drip.push_back(Send("#", 200));
+  ScriptedServer dripping(drip);
+  {
+    std::ofstream big(web.root() + "/big.conf", std::ios::binary);
+    big.seekp(100 * 1000 * 1000 - 1);
+    big.put('\n');
+  }
+  const struct {
+    std::string address;
+    std::string failure;
+  } cases[] = {
+      {"http://127.0.0.1:" + std::to_string(dripping.port()) + "/drip.conf", "not complete within 2 s"},
+      {Address("big.conf"), "larger than 1 MiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    WriteFileBytes(app.scriptPath, "RUN earlier\r\n");
+    const uint32_t started = platform::TickCount();
+    FetchRemoteScript(app, c.address, {}, 2000);
+    EXPECT_LT(platform::TickCount() - started, 4000u);
+    EXPECT_EQ(app.fetchFailure, c.failure);
+    EXPECT_EQ(ReadFileBytes(app.scriptPath), "RUN earlier\r\n");
+  }
+}
+
+// A child ended part-way (a stop, Ctrl-C) may have been writing the script: what it left is
+// removed, what another process writes is not.
+TEST_F(RemoteFetch, AFetchEndedPartWayLeavesNoTemporaryFile) {
+  ScriptedServer silent({ReadUntil("\r\n\r\n"), ReadUntil("")});
+  std::promise<std::shared_ptr<platform::ChildProcess>> handed;
+  std::thread fetch([&] {
+    FetchRemoteScript(app, "http://127.0.0.1:" + std::to_string(silent.port()) + "/x.conf",
+                      [&](const std::shared_ptr<platform::ChildProcess>& started) { handed.set_value(started); });
+  });
+  const std::shared_ptr<platform::ChildProcess> child = handed.get_future().get();
+  while (child->id() == 0) platform::SleepMillis(10);
+  const std::string own = platform::ReplacementPrefix(app.scriptPath, child->id()) + "0";
+  const std::string others = platform::ReplacementPrefix(app.scriptPath, child->id() + 1) + "0";
+  WriteFileBytes(own, "part of a script");
+  WriteFileBytes(others, "another writer's");
+  child->Terminate(0);
+  fetch.join();
+  EXPECT_FALSE(std::filesystem::exists(own));
+  EXPECT_TRUE(std::filesystem::exists(others));
 }
 
 TEST_F(RemoteFetch, NothingIsFetchedOrMarkedWithoutAChild) {
