@@ -5,7 +5,11 @@
 using platform::StandardStream;
 
 BatchRunObserver::BatchRunObserver(std::optional<ProgressLine> progress, bool logToOutput)
-    : progress_(std::move(progress)), logToOutput_(logToOutput) {}
+    : progress_(std::move(progress)), logToOutput_(logToOutput) {
+  // A person reads a terminal: the log as the log window shows it. A pipe or a file gets
+  // the bytes as they came.
+  if (logToOutput_ && platform::IsTerminal(StandardStream::kOutput)) terminal_.emplace();
+}
 
 void BatchRunObserver::CommandStarted(size_t index, std::string_view shownCommand) {
   if (!progress_) return;
@@ -20,7 +24,11 @@ void BatchRunObserver::Output(std::string_view bytes) {
     std::lock_guard<std::mutex> lock(mutex_);
     body_.AddLog(bytes);
   }
-  if (logToOutput_ && !outputClosed_.load() && !platform::WriteStandard(StandardStream::kOutput, bytes)) {
+  if (logToOutput_) Show(terminal_ ? terminal_->Read(bytes) : std::string(bytes));
+}
+
+void BatchRunObserver::Show(const std::string& text) {
+  if (!outputClosed_.load() && !text.empty() && !platform::WriteStandard(StandardStream::kOutput, text)) {
     // Set first, so that whoever sees the output closed knows why.
     outputFailed_.store(!platform::ReaderHasGone(StandardStream::kOutput));
     outputClosed_.store(true);
@@ -28,6 +36,7 @@ void BatchRunObserver::Output(std::string_view bytes) {
 }
 
 void BatchRunObserver::RunEnded(RunEnd end) {
+  if (terminal_) Show(terminal_->Finish());
   if (progress_) platform::WriteStandard(StandardStream::kError, ProgressLine::Erased());
   std::lock_guard<std::mutex> lock(mutex_);
   end_ = end;

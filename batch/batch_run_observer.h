@@ -1,6 +1,6 @@
-// The run of a batch mode: the log goes to standard output as it arrives, and is kept as
-// the result file's body; each command's start moves the progress line; the run's end is noted for
-// the batch mode to wait on.
+// The run of a batch mode: the log goes to standard output as it arrives (to a terminal as
+// the log window shows it), and is kept as the result file's body; each command's start
+// moves the progress line; the run's end is noted for the batch mode to wait on.
 #pragma once
 
 #include <atomic>
@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "batch/display_text.h"
 #include "batch/progress_line.h"
 #include "report/result_file.h"
 #include "runner/run_observer.h"
@@ -34,7 +35,11 @@ class BatchRunObserver final : public RunObserver {
   ResultBody TakeResultBody();
 
  private:
-  std::optional<ProgressLine> progress_;  // the run's thread alone uses it
+  // Writes `text` to standard output until it refuses.
+  void Show(const std::string& text);
+
+  std::optional<ProgressLine> progress_;       // the run's thread alone uses it
+  std::optional<TerminalLogReader> terminal_;  // the log's reading for a terminal, the run's thread's
   const bool logToOutput_;
   std::atomic<bool> outputClosed_{false};
   std::atomic<bool> outputFailed_{false};

@@ -1,6 +1,5 @@
 // Texts written into a JSON document: quoted and escaped, and always valid UTF-8 whatever
-// bytes the log's texts hold — UTF-8 where they are valid UTF-8, every other byte in its
-// Windows-1252 reading, as the log window shows them.
+// bytes the log's texts hold, read as the log window shows them (display_text.h).
 #pragma once
 
 #include <string>
