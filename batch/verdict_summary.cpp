@@ -37,15 +37,6 @@ const char* ColourOf(Outcome outcome) {
   }
 }
 
-std::string CountLine(const std::vector<Verdict>& verdicts) {
-  const auto count = [&](Outcome outcome) {
-    return std::to_string(std::ranges::count(verdicts, outcome, &Verdict::outcome));
-  };
-  return "qv3nd: " + std::to_string(verdicts.size()) + (verdicts.size() == 1 ? " test: " : " tests: ") +
-         count(Outcome::kPassed) + " passed, " + count(Outcome::kFailed) + " failed, " + count(Outcome::kNotRun) +
-         " not run\n";
-}
-
 }  // namespace
 
 std::string FormatVerdictSummary(const std::vector<Verdict>& verdicts, bool colour) {
@@ -55,7 +46,7 @@ std::string FormatVerdictSummary(const std::vector<Verdict>& verdicts, bool colo
   for (const Row& row : rows) {
     for (int c = 0; c < kColumns; ++c) widths[c] = std::max(widths[c], row[c].size());
   }
-  std::string text = CountLine(verdicts);
+  std::string text = "qv3nd: " + VerdictCount(verdicts) + "\n";
   for (size_t r = 0; r < rows.size(); ++r) {
     std::string line;
     for (int c = 0; c < kColumns; ++c) {

@@ -7,21 +7,24 @@
 
 namespace {
 
-class SharedText {
+template <typename Value>
+class Shared {
  public:
-  std::string Get() {
+  Value Get() {
     const std::lock_guard lock(guard_);
-    return text_;
+    return value_;
   }
-  void Set(std::string text) {
+  void Set(Value value) {
     const std::lock_guard lock(guard_);
-    text_ = std::move(text);
+    value_ = std::move(value);
   }
 
  private:
   std::mutex guard_;
-  std::string text_;
+  Value value_;
 };
+
+using SharedText = Shared<std::string>;
 
 // The script path chosen last, and the one it replaced.
 class ChosenPath {
@@ -49,6 +52,7 @@ class ChosenPath {
 SharedText outputPath;
 ChosenPath chosenScriptPath;
 SharedText capturedLog;
+Shared<std::vector<Verdict>> capturedVerdicts;
 
 }  // namespace
 
@@ -61,3 +65,6 @@ void DropChosenScriptPath() { chosenScriptPath.Drop(); }
 
 std::string CapturedLog() { return capturedLog.Get(); }
 void SetCapturedLog(std::string log) { capturedLog.Set(std::move(log)); }
+
+std::vector<Verdict> CapturedVerdicts() { return capturedVerdicts.Get(); }
+void SetCapturedVerdicts(std::vector<Verdict> verdicts) { capturedVerdicts.Set(std::move(verdicts)); }

@@ -1,9 +1,13 @@
 // The texts that live for the whole process and pass between the pages and the run: the
-// result file's path, the script path last chosen, and the log captured for the upload.
+// result file's path, the script path last chosen, and the log and verdicts captured for the
+// upload.
 // (The detected proxy list has its own home beside the proxy query.)
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "runner/verdict.h"
 
 /// The path of the result file: written by the setup page, read by the test-run and upload
 /// pages. Safe to call from any thread, as are the others below.
@@ -20,3 +24,7 @@ void DropChosenScriptPath();
 /// The log text captured when the run's results were saved, shown by the upload page.
 std::string CapturedLog();
 void SetCapturedLog(std::string log);
+
+/// The run's verdicts captured with its log, summed up on the upload page.
+std::vector<Verdict> CapturedVerdicts();
+void SetCapturedVerdicts(std::vector<Verdict> verdicts);

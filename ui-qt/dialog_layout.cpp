@@ -100,8 +100,8 @@ bool DialogLayout::eventFilter(QObject* watched, QEvent* event) {
 void DialogLayout::Arrange() {
   const int dx = window_.width() - baseSize_.width();
   const int dy = window_.height() - baseSize_.height();
+  QList<QRect> places;
   for (const Item& item : items_) {
-    if (!item.control) continue;
     QRect r = item.pixels;
     if (item.anchor & kGrowWidth) {
       r.setWidth(r.width() + dx);
@@ -113,7 +113,21 @@ void DialogLayout::Arrange() {
     } else if (item.anchor & kBottom) {
       r.translate(0, dy);
     }
-    item.control->setGeometry(r);
+    places.append(r);
+  }
+  for (qsizetype i = 0; i < items_.size(); ++i) {
+    if (!items_[i].control) continue;
+    QRect r = places[i];
+    if (items_[i].anchor & kGrowHeight) {
+      for (qsizetype j = 0; j < items_.size(); ++j) {
+        const QRect& o = places[j];
+        if (j == i || !items_[j].control || items_[j].control->isHidden() || !o.intersects(r) || o.top() <= r.top()) {
+          continue;
+        }
+        r.setBottom(o.top() - units_.baseHeight() / 4);
+      }
+    }
+    items_[i].control->setGeometry(r);
   }
   for (const Item& item : items_) {
     if (item.control) Arrange(*item.control);

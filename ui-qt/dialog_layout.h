@@ -63,6 +63,8 @@ class DialogLayout : public QObject {
     QRect pixels;  // at the template size
     unsigned anchor;
   };
+  /// Places every control for the window's size. A growing box (kGrowHeight) gives way to a
+  /// shown control that lies over its lower part: its bottom stays above it.
   void Arrange();
   /// Fits one control to its text, where it is placed now.
   void Arrange(QWidget& control) const;

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 
@@ -77,6 +78,24 @@ void LogView::ShowPending(qsizetype most) {
   if (followingEnd) bar->setValue(bar->maximum());
   // The rest of a long text goes in frame by frame, the window answering in between.
   if (!pending_.isEmpty()) frame_.start();
+}
+
+bool LogView::ScrollToLine(const QString& text, int occurrence) {
+  QTextCursor found(document());
+  for (int seen = 0;; ++seen) {
+    do {
+      found = document()->find(text, found);
+    } while (!found.isNull() && found.selectionStart() != found.block().position());
+    if (found.isNull()) return false;
+    if (seen == occurrence) break;
+  }
+  // The user chose a place: the view no longer follows the end.
+  followEnd_ = false;
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(std::min(found.blockNumber(), bar->maximum()));
+  found.setPosition(found.selectionStart());
+  setTextCursor(found);
+  return true;
 }
 
 QString LogView::InPieces(const QString& text) {

@@ -25,6 +25,10 @@ class LogView : public QPlainTextEdit {
   /// frame by frame.
   void SetLog(std::string_view bytes);
 
+  /// Scrolls the view so that the `occurrence`th (from 0) line that begins with `text` is at
+  /// its top, and selects that line's start; false when the view shows no such line yet.
+  bool ScrollToLine(const QString& text, int occurrence);
+
   /// The log's bytes exactly as they arrived.
   const std::string& bytes() const { return bytes_; }
 

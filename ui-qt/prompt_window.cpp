@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "report/result_file.h"
 #include "runner/process_texts.h"
@@ -12,6 +13,7 @@
 #include "ui-qt/log_view.h"
 #include "ui-qt/message_box.h"
 #include "ui-qt/page_style.h"
+#include "ui-qt/verdict_list.h"
 #include "ui-qt/wizard_icon.h"
 #include "wizard/page_objects.h"
 #include "wizard/prompt_states.h"
@@ -33,6 +35,8 @@ PromptWindow::PromptWindow(WizardApp& wizard, CZentrik_Prompt& page)
   connect(controls_.as<QPushButton>(kBackButton), &QPushButton::clicked, this, &PromptWindow::OnBack);
   connect(controls_.as<QPushButton>(kExitButton), &QPushButton::clicked, this, &PromptWindow::OnExit);
   connect(controls_.as<QPushButton>(kAboutButton), &QPushButton::clicked, this, &PromptWindow::OnAbout);
+  connect(controls_.as<VerdictList>(kVerdictList), &QListWidget::currentRowChanged, this,
+          &PromptWindow::OnVerdictChosen);
   leave_.setSingleShot(true);
   leave_.setInterval(kLeaveMillis);
   connect(&leave_, &QTimer::timeout, this, &QDialog::accept);
@@ -92,6 +96,7 @@ void PromptWindow::OnUploadResults() {
     return;
   }
   SetCapturedLog(log_->bytes());
+  SetCapturedVerdicts(verdicts_);
   ResultBody body;
   body.AddLog(log_->bytes());
   if (const std::optional<std::string> notSaved = SaveResultFile(body, wizard_.app.variables)) {
@@ -125,6 +130,21 @@ void PromptWindow::ShowControl(int id, bool shown) {
   control->setVisible(shown);
 }
 
+void PromptWindow::SetLines(int id, const std::vector<std::string>& lines) {
+  if (auto* list = dynamic_cast<VerdictList*>(controls_.control(id))) list->SetLines(lines);
+}
+
+void PromptWindow::OnVerdictChosen(int row) {
+  // Row 0 is the count; a command that never started has no header in the log.
+  if (row < 1 || static_cast<size_t>(row) > verdicts_.size()) return;
+  const Verdict& chosen = verdicts_[static_cast<size_t>(row) - 1];
+  // Commands shown alike each have a header of their own, in order.
+  const auto before = std::count_if(verdicts_.begin(), verdicts_.begin() + row - 1,
+                                    [&](const Verdict& v) { return v.command == chosen.command; });
+  const std::string header = StringText(kTextStartTesting) + chosen.command;
+  log_->ScrollToLine(QString::fromStdU16String(LogDisplayText(header)), static_cast<int>(before));
+}
+
 void PromptWindow::ShowMessage(std::string_view text, MessageIcon icon) {
   ::ShowMessage(this, wizard_.captionText, std::string(text), icon);
 }
@@ -132,7 +152,8 @@ void PromptWindow::ShowMessage(std::string_view text, MessageIcon icon) {
 void PromptWindow::Output(std::string_view bytes) { log_->Append(bytes); }
 
 void PromptWindow::RunEnded(RunEnd end) {
-  ShowRunEnd(*this, end);
+  verdicts_ = run_->verdicts->verdicts();
+  ShowRunEnd(*this, end, verdicts_);
   runLives_ = false;
   log_->Finish();
 }

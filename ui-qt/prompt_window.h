@@ -48,7 +48,11 @@ class PromptWindow : public QDialog, private PageControls, private RunObserver {
   void SetText(int id, std::string_view text) override;
   void EnableControl(int id, bool enabled) override;
   void ShowControl(int id, bool shown) override;
+  void SetLines(int id, const std::vector<std::string>& lines) override;
   void ShowMessage(std::string_view text, MessageIcon icon) override;
+
+  // A line of the verdict list chosen: the log shows that command's header at its top.
+  void OnVerdictChosen(int row);
 
   // What the run reports, on this window's thread.
   void CommandStarted(size_t, std::string_view) override {}
@@ -61,8 +65,9 @@ class PromptWindow : public QDialog, private PageControls, private RunObserver {
   LogView* log_;
   QLabel* status_;
   std::shared_ptr<WindowBridge> bridge_;
-  std::shared_ptr<RunJob> run_;  // this visit's run, once "Run Test" started it
-  bool runLives_ = false;        // started, and its end not yet seen here
-  bool leaving_ = false;         // "Upload results" during the run: the page ends soon
+  std::shared_ptr<RunJob> run_;    // this visit's run, once "Run Test" started it
+  std::vector<Verdict> verdicts_;  // the run's verdicts, once it has ended
+  bool runLives_ = false;          // started, and its end not yet seen here
+  bool leaving_ = false;           // "Upload results" during the run: the page ends soon
   QTimer leave_;
 };

@@ -9,6 +9,7 @@
 
 #include "ui-qt/dialog_layout.h"
 #include "ui-qt/log_view.h"
+#include "ui-qt/verdict_list.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ QWidget* TemplateControls::Make(QWidget& window, const ControlTemplate& item) {
       return NewFrame(window, text, item.style);
     case ControlKind::kLabel:
       return NewLabel(window, text, item.style);
+    case ControlKind::kList:
+      return new VerdictList(&window);
     case ControlKind::kIcon:
     case ControlKind::kPicture:
       break;

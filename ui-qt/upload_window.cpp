@@ -11,8 +11,10 @@
 #include "ui-qt/log_view.h"
 #include "ui-qt/message_box.h"
 #include "ui-qt/page_style.h"
+#include "ui-qt/verdict_list.h"
 #include "ui-qt/wizard_icon.h"
 #include "wizard/page_objects.h"
+#include "wizard/prompt_states.h"
 #include "wizard/upload_states.h"
 #include "wizard/wizard_app.h"
 
@@ -36,6 +38,7 @@ UploadWindow::~UploadWindow() { bridge_->Detach(); }
 void UploadWindow::OnInitDialog() {
   setWindowIcon(ApplicationIcon());
   result_->SetLog(CapturedLog());
+  if (const std::vector<Verdict> verdicts = CapturedVerdicts(); !verdicts.empty()) ShowVerdicts(*this, verdicts);
   ShowUploadReady(*this);
   upload_->setFocus();
 }
@@ -91,6 +94,10 @@ void UploadWindow::EnableControl(int id, bool enabled) {
 
 void UploadWindow::ShowControl(int id, bool shown) {
   if (QWidget* control = controls_.control(id)) control->setVisible(shown);
+}
+
+void UploadWindow::SetLines(int id, const std::vector<std::string>& lines) {
+  if (auto* list = dynamic_cast<VerdictList*>(controls_.control(id))) list->SetLines(lines);
 }
 
 void UploadWindow::ShowMessage(std::string_view text, MessageIcon icon) {

@@ -45,6 +45,7 @@ class UploadWindow : public QDialog, private PageControls, private UploadObserve
   void SetText(int id, std::string_view text) override;
   void EnableControl(int id, bool enabled) override;
   void ShowControl(int id, bool shown) override;
+  void SetLines(int id, const std::vector<std::string>& lines) override;
   void ShowMessage(std::string_view text, MessageIcon icon) override;
 
   // The attempt's end, on this window's thread.

@@ -108,6 +108,8 @@ PageTemplate MakePrompt() {
           {kAboutButton, K::kButton, "About...", {242, 166, 47, 16}, kBottom | kRight},
           {kStatusLine, K::kLabel, "Testing LOG :", {34, 7, 253, 8}, kGrowWidth, kPlain, kLogWindow},
           {kLogWindow, K::kLog, "", {30, 20, 261, 120}, kGrow},
+          // Shown once the run has ended, over the log's lower part, which gives way to it.
+          {kVerdictList, K::kList, "", {30, 102, 261, 38}, kBottom | kGrowWidth, kHidden, kNoControlId, "verdicts"},
           {kNotesFrame, K::kFrame, "[ Notes ]", {131, 149, 163, 47}, kBottom | kRight, kHidden | kCentred},
           {kNotesText, K::kLabel, PromptNotesText(), {138, 159, 153, 35}, kBottom | kRight, kHidden | kMultiLine},
       },
@@ -125,6 +127,7 @@ PageTemplate MakeUpload() {
           ControlTemplate(kUploadStatusLine, K::kEdit, "", {30, 7, 261, 12}, kGrowWidth, kReadOnly | kNoBorder)
               .Named("Upload status"),
           {kResultBox, K::kLog, "", {30, 20, 261, 93}, kGrow},
+          {kVerdictList, K::kList, "", {30, 79, 261, 34}, kBottom | kGrowWidth, kHidden, kNoControlId, "verdicts"},
           {kOkButton, K::kDefaultButton, "Upload", {73, 118, 50, 20}, kBottom},
           {kExitButton, K::kButton, "Exit", {133, 118, 50, 20}, kBottom},
           {kAboutButton, K::kButton, "About...", {241, 122, 50, 16}, kBottom | kRight},

@@ -19,6 +19,7 @@ enum ControlId : int {
   kResultBox = 1007,
   kRunTestButton = 1008,
   kUploadStatusLine = 1016,
+  kVerdictList = 1030,  // the verdict on each command, after a run and on the upload page
   kNotesFrame = 1019,
   kNotesText = 1020,
   kAboutButton = 57670,
@@ -48,6 +49,7 @@ enum class ControlKind {
   kFrame,          // a group frame drawn around other controls
   kIcon,           // the application icon
   kPicture,        // the splash picture
+  kList,           // a list of lines, one of which the user may select
 };
 
 /// How a control follows its window's size: by default it keeps its distance to the left and

@@ -1,5 +1,6 @@
 #include "wizard/prompt_states.h"
 
+#include "runner/verdict_text.h"
 #include "texts/string_table.h"
 #include "wizard/page_controls.h"
 #include "wizard/page_template.h"
@@ -16,7 +17,19 @@ void ShowRunning(PageControls& page) {
   page.SetText(kStatusLine, StringText(kTextRunStarted));
 }
 
-void ShowRunEnd(PageControls& page, RunEnd end) {
+std::vector<std::string> VerdictListLines(const std::vector<Verdict>& verdicts) {
+  std::vector<std::string> lines = {VerdictCount(verdicts)};
+  for (const Verdict& verdict : verdicts) lines.push_back(VerdictListLine(verdict));
+  return lines;
+}
+
+void ShowVerdicts(PageControls& page, const std::vector<Verdict>& verdicts) {
+  page.SetLines(kVerdictList, VerdictListLines(verdicts));
+  page.ShowControl(kVerdictList, true);
+}
+
+void ShowRunEnd(PageControls& page, RunEnd end, const std::vector<Verdict>& verdicts) {
+  ShowVerdicts(page, verdicts);
   if (end == RunEnd::kFinished) {
     page.SetText(kStatusLine, StringText(kTextRunFinished));
     page.EnableControl(kUploadResultsButton, true);

@@ -2,7 +2,11 @@
 // them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "runner/run_observer.h"
+#include "runner/verdict.h"
 
 class PageControls;
 
@@ -13,5 +17,13 @@ void ShowReady(PageControls& page);
 void ShowRunning(PageControls& page);
 /// At the run's end: Finished (text 126, "Upload results" enabled, "Back", "Exit" and
 /// "About..." hidden, the notes shown) or Interrupted (text 124, "Back" enabled, "Exit"
-/// captioned text 125). "Run Test" stays disabled.
-void ShowRunEnd(PageControls& page, RunEnd end);
+/// captioned text 125). "Run Test" stays disabled. Either way the verdict list shows the
+/// count and one line per command.
+void ShowRunEnd(PageControls& page, RunEnd end, const std::vector<Verdict>& verdicts);
+
+/// The verdict list shown with the count and one line per command: after a run, and on the
+/// upload page for the run whose results it mails.
+void ShowVerdicts(PageControls& page, const std::vector<Verdict>& verdicts);
+
+/// The verdict list's lines: the count, then one line per command.
+std::vector<std::string> VerdictListLines(const std::vector<Verdict>& verdicts);

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
@@ -261,6 +264,82 @@ TEST_F(PromptPageTest, BackAfterAnInterruptedRunGivesTheSetupPageThenAFreshReady
   EXPECT_EQ(setup.visits, 2);
   EXPECT_EQ(upload.visits, 0);
   EXPECT_EQ(states, std::vector<std::string>({Ready(), Ready()}));
+}
+
+}  // namespace
+
+namespace {
+
+// After the run the verdict list gives one line per command below the log, which gives way
+// to it at every size; choosing a line brings that command's header to the log's top.
+TEST_F(PromptPageTest, AfterTheRunTheVerdictListShowsEachCommandAndFindsItInTheLog) {
+  std::vector<std::string> commands = {RefusedProbe(), "no-such-program-qv3"};
+  for (int i = 0; i < 60; ++i) commands.push_back("echo line-" + std::to_string(i));
+  commands.push_back("echo line-0");  // shown like an earlier one: its own header is found
+  Open(commands);
+  auto* list = window_->findChild<QListWidget*>(QString::number(kVerdictList));
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isHidden());
+  Button(kRunTestButton).click();
+  ASSERT_TRUE(Ended());
+  ASSERT_EQ(State(), Finished());
+  ASSERT_FALSE(list->isHidden());
+  ASSERT_EQ(list->count(), static_cast<int>(commands.size()) + 1);
+  EXPECT_EQ(list->item(0)->text().toStdString(), "63 tests: 61 passed, 2 failed, 0 not run");
+  EXPECT_EQ(list->item(1)->text().toStdString(), "\u2718  HTTP  10061  the server refused the connection");
+  EXPECT_EQ(list->item(2)->text().toStdString(), "\u2718  RUN  the program cannot be started");
+  EXPECT_EQ(list->item(3)->text().toStdString(), "\u2714  RUN  ended with status 0");
+
+  for (const QSize size : {window_->size(), window_->size() + QSize(300, 200)}) {
+    window_->resize(size);
+    const QRect logPlace = window_->log().geometry();
+    const QRect listPlace = list->geometry();
+    EXPECT_LT(logPlace.bottom(), listPlace.top());
+    EXPECT_EQ(logPlace.left(), listPlace.left());
+    EXPECT_EQ(logPlace.width(), listPlace.width());
+    EXPECT_GE(listPlace.height(), 3 * list->sizeHintForRow(0));
+    EXPECT_TRUE(window_->rect().contains(listPlace));
+    for (const int below : {kUploadResultsButton, kNotesFrame}) {
+      EXPECT_FALSE(listPlace.intersects(window_->findChild<QWidget*>(QString::number(below))->geometry())) << below;
+    }
+  }
+
+  // The chosen command's header: the log's caret on it, in view, at the top where the log
+  // can scroll that far.
+  LogView& log = window_->log();
+  const auto chosenLine = [&] { return log.textCursor().block().text().toStdString(); };
+  const auto inView = [&] { return log.viewport()->rect().contains(log.cursorRect()); };
+  const auto topLine = [&] { return log.cursorForPosition(QPoint(4, 4)).block().text().toStdString(); };
+  const std::string header = StringText(kTextStartTesting);
+  WaitUntil([&] { return log.toPlainText().endsWith(QStringLiteral("line-0\n")); }, 10000);
+  list->setCurrentRow(40);  // echo line-37
+  EXPECT_EQ(chosenLine(), header + "echo line-37");
+  EXPECT_EQ(topLine(), header + "echo line-37");
+  list->setCurrentRow(3);  // the first "echo line-0"
+  EXPECT_EQ(topLine(), header + "echo line-0");
+  const int first = log.textCursor().blockNumber();
+  list->setCurrentRow(63);  // the second, near the end
+  EXPECT_EQ(chosenLine(), header + "echo line-0");
+  EXPECT_GT(log.textCursor().blockNumber(), first);
+  EXPECT_TRUE(inView());
+
+  // The upload page sums the same run up.
+  Button(kUploadResultsButton).click();
+  EXPECT_EQ(CapturedVerdicts().size(), commands.size());
+}
+
+TEST_F(PromptPageTest, AnInterruptedRunListsTheStoppedAndTheUnreachedCommands) {
+  Open({"echo one", "sleep 20", "echo never"});
+  Button(kRunTestButton).click();
+  ASSERT_TRUE(LogHas(std::string(StringText(kTextStartTesting)) + "sleep 20"));
+  Button(kExitButton).click();
+  ASSERT_TRUE(Ended());
+  auto* list = window_->findChild<QListWidget*>(QString::number(kVerdictList));
+  ASSERT_FALSE(list->isHidden());
+  ASSERT_EQ(list->count(), 4);
+  EXPECT_EQ(list->item(0)->text().toStdString(), "3 tests: 1 passed, 0 failed, 2 not run");
+  EXPECT_EQ(list->item(2)->text().toStdString(), "\u2013  RUN  stopped");
+  EXPECT_EQ(list->item(3)->text().toStdString(), "\u2013  RUN  not reached");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -33,6 +34,7 @@ class UploadPageTest : public testing::Test {
   void SetUp() override {
     SetOutputPath(dir_ / "qv3diag.out");
     SetCapturedLog(std::string("start testing\r\r\n") + kResultLabel + "0\r\r\n");
+    SetCapturedVerdicts({});
     app_.variables["$rpt-email"] = kMailbox;
     app_.variables["$conntest"] = kStandIn;  // its account name says what it prints
     window_ = std::make_unique<UploadWindow>(wizard_, page_);
@@ -80,6 +82,28 @@ TEST_F(UploadPageTest, ShowsTheCapturedLogAsTheLogWindowDoes) {
   EXPECT_EQ(result.toPlainText(), QString::fromUtf8("start testing\n回傳錯誤: 0\n"));
   EXPECT_TRUE(result.isReadOnly());
   EXPECT_TRUE(Button(1).isDefault());
+}
+
+// The run's verdicts summed up below the result box, which gives way to them; a page without
+// them (none were captured) shows the result box whole.
+TEST_F(UploadPageTest, SumsUpTheVerdictsOfTheRunItMails) {
+  auto* list = window_->findChild<QListWidget*>(QString::number(kVerdictList));
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isHidden());
+  SetCapturedVerdicts(
+      {{"qv3nd -case SMTP", CommandKind::kSmtp, Outcome::kPassed, 0, "the test ran to its end", std::nullopt, 1200},
+       {"qv3nd -case POP3", CommandKind::kPop3, Outcome::kFailed, 90003, "the password was refused", std::nullopt,
+        800}});
+  UploadWindow shown(wizard_, page_);
+  shown.show();
+  list = shown.findChild<QListWidget*>(QString::number(kVerdictList));
+  ASSERT_FALSE(list->isHidden());
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->item(0)->text().toStdString(), "2 tests: 1 passed, 1 failed, 0 not run");
+  EXPECT_EQ(list->item(2)->text().toStdString(), "\u2718  POP3  90003  the password was refused");
+  const QRect box = shown.findChild<LogView*>("1007")->geometry();
+  EXPECT_LT(box.bottom(), list->geometry().top());
+  EXPECT_LT(list->geometry().bottom(), Button(1).geometry().top());
 }
 
 TEST_F(UploadPageTest, EachAttemptEndsInItsMessageAndAnotherMayFollow) {

@@ -23,6 +23,7 @@ class RecordingControls : public PageControls {
     shown_[id] = shown;
     events.push_back((shown ? "show " : "hide ") + std::to_string(id));
   }
+  void SetLines(int id, const std::vector<std::string>& shownLines) override { lines[id] = shownLines; }
   void ShowMessage(std::string_view text, MessageIcon icon) override {
     events.push_back("message " + std::to_string(static_cast<int>(icon)) + " " + std::string(text));
   }
@@ -32,6 +33,7 @@ class RecordingControls : public PageControls {
   int shown(int id) const { return Look(shown_, id); }
 
   std::map<int, std::string> texts;
+  std::map<int, std::vector<std::string>> lines;
   std::vector<std::string> events;
 
  private:

@@ -23,7 +23,7 @@ namespace {
 // A run like the built-in script's beginning, its probes aimed at a closed port of this
 // machine so that the pictures need no network: the result line shows the refusal.
 std::vector<std::string> Commands() {
-  return {"uname -sr", "qv3nd -case HTTP -host 127.0.0.1 -port 1",
+  return {"uname -sr", "ping -c 2 127.0.0.1", "qv3nd -case HTTP -host 127.0.0.1 -port 1",
           "qv3nd -case SMTP -host 127.0.0.1 -port 1 -user joe -pass secret -domain corvane.example"};
 }
 
@@ -65,6 +65,7 @@ std::unique_ptr<QWidget> TestRunPageFinished(WizardApp& wizard) {
   static QtPromptPage page(wizard);
   auto window = Run(wizard, page, Commands(), StringText(kTextRunFinished));
   SetCapturedLog(window->log().bytes());
+  SetCapturedVerdicts(window->run()->verdicts->verdicts());
   return window;
 }
 
