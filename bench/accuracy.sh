@@ -51,6 +51,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 # The files: each download a little longer than its size (the probe counts the body after
 # the chunk that brings the head), each upload body for curl exactly its size.

@@ -33,7 +33,9 @@ shape() {
 # Removes the links that a process left behind when it ended without removing them (a test
 # that crashed): names that begin with "qv3-" and the id of a process that is gone.
 sweep() {
-  ip netns list | awk '{ print $1 }' | while read -r left; do
+  for path in /run/netns/qv3-* /run/netns/qv3b-*; do
+    [ -e "$path" ] || continue
+    left=${path#/run/netns/}
     pid=$(expr "$left" : 'qv3b*-\([0-9][0-9]*\)-') || continue
     [ -d "/proc/$pid" ] || ip netns delete "$left" 2>/dev/null || true
   done
