@@ -9,9 +9,9 @@
 # link of its own (the row's true rate is the mean of its rounds).
 #
 # Every tool and direction of a rate has a link of its own, and all links run at once, so
-# that the whole takes about as long as its slowest series: about two and a half minutes.
+# that the whole takes about as long as its slowest series: about three minutes.
 # The 16 MiB rows at 1 Mbit/s take 140 s a transfer and run only with BENCH_SLOW=1 (then
-# about twelve minutes). Needs root; builds a Release binary in build-release first.
+# about fifteen minutes). Needs root; builds a Release binary in build-release first.
 # BENCH_QV3ND names another qv3nd to measure (an older build, say) in its place.
 # Run by hand: bench/accuracy.sh
 set -euo pipefail
