@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/files.h"
 #include "tests/support/environment.h"
 #include "tests/support/run_program.h"
 #include "wire/case_table.h"
@@ -48,9 +49,10 @@ TEST(ProbeModeProgram, TooFewWordsPrintTheUsageAndLeaveTheWizardToStart) {
   const ScopedNoDisplay noDisplay;
   const ProgramRun run = RunQv3nd({"-case", "HTTP"});
   EXPECT_EQ(run.exitStatus, 2);
-  EXPECT_EQ(run.output.rfind("Usage:\r\n  qv3nd -case [options]\r\n\r\n  options:\r\n", 0), 0u) << run.output;
+  const std::string program = std::string("qv3nd") + platform::kExecutableSuffix;
+  EXPECT_EQ(run.output.rfind("Usage:\r\n  " + program + " -case [options]\r\n\r\n  options:\r\n", 0), 0u) << run.output;
   EXPECT_NE(run.output.find("     TRCR $host  (= tracert $host )\r\n"), std::string::npos);
-  EXPECT_NE(run.output.find("\r\nExamples:\r\n  qv3nd -case "), std::string::npos);
+  EXPECT_NE(run.output.find("\r\nExamples:\r\n  " + program + " -case "), std::string::npos);
 }
 
 // Each example, typed as it stands, runs a probe with the options it shows.
@@ -70,7 +72,7 @@ TEST(ProbeModeProgram, TheUsageExamplesRunTheProbeMode) {
   ASSERT_EQ(lines.size(), 2u) << output;
   for (const std::vector<std::string>& words : lines) {
     ASSERT_GE(words.size(), 5u);
-    EXPECT_EQ(words[0], "qv3nd");
+    EXPECT_EQ(words[0], std::string("qv3nd") + platform::kExecutableSuffix);
     EXPECT_EQ(words[1], "-case");
     ASSERT_GE(FindCase(words[2].c_str()), 0) << words[2];
     EXPECT_STRNE(Read(words).host, "");

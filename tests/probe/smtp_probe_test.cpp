@@ -68,9 +68,7 @@ std::vector<ServerStep> Script(const std::vector<Turn>& turns, size_t refuseAt =
 
 // What the server received, the test mail's Date (in the POSIX form, UTC) replaced by "<date>".
 std::string WithoutDate(const std::string& received) {
-  static const std::regex kDate(
-      "\r\nDate: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), [0-3][0-9] (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
-      "[0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-6][0-9] \\(UTC\\)\r\n");
+  static const std::regex kDate(std::string("\r\nDate: ") + kUtcMailDatePattern + "\r\n");
   return std::regex_replace(received, kDate, "\r\nDate: <date>\r\n");
 }
 

@@ -28,13 +28,15 @@ const Variables kAccount = {
 // The file's bytes with the Date line's value, which changes with the clock, checked for its
 // form and then replaced by "<date>".
 std::string ReadWithoutDate(const std::string& path) {
-  std::string bytes = ReadFileBytes(path);
-  static const std::regex kDateLine(
-      "\r\nDate: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), [0-3][0-9] "
-      "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-6][0-9] \\(UTC\\)\r\n");
+  const std::string bytes = ReadFileBytes(path);
+  // Only the head is searched: the regular expression engine recurses along the text, which
+  // a log of megabytes would take beyond a Windows thread's stack.
+  const size_t headEnd = bytes.find("\r\n\r\n");
+  const std::string head = bytes.substr(0, headEnd == std::string::npos ? bytes.size() : headEnd + 2);
+  static const std::regex kDateLine(std::string("\r\nDate: ") + kUtcMailDatePattern + "\r\n");
   std::smatch found;
-  if (!std::regex_search(bytes, found, kDateLine)) return "no Date line in:\n" + bytes;
-  return found.prefix().str() + "\r\nDate: <date>\r\n" + found.suffix().str();
+  if (!std::regex_search(head, found, kDateLine)) return "no Date line in:\n" + bytes;
+  return found.prefix().str() + "\r\nDate: <date>\r\n" + found.suffix().str() + bytes.substr(head.size());
 }
 
 const std::string kHeaders =

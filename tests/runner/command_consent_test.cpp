@@ -12,6 +12,7 @@
 #include "script/deployment.h"
 #include "script/variables.h"
 #include "script/zentrik_app.h"
+#include "tests/support/console_forms.h"
 #include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 
@@ -107,7 +108,7 @@ class FetchedScript : public ::testing::Test {
 TEST_F(FetchedScript, TheBuiltInScriptAsksOnlyAboutItsConsoleCommand) {
   app.WriteDefaultScript();
   Prepare(ReadFileBytes(app.scriptPath));
-  EXPECT_EQ(ConsentQuestionLines(app), std::vector<std::string>{"ip address show"});
+  EXPECT_EQ(ConsentQuestionLines(app), std::vector<std::string>{kAddressCommand});
   app.scriptFetched = false;
   EXPECT_TRUE(ConsentQuestionLines(app).empty());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "script/zentrik_app.h"
+#include "tests/support/console_forms.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ TEST(TranslateCommand, PutsThePrefixOfTheKindOneBlankAndTheArgumentText) {
   const struct {
     ProbeKind code;
     const char* argument;
-    const char* line;
+    std::string line;
   } cases[] = {
       {kDns, "$smtp_server", "nslookup $smtp_server"},
       {kDns, "", "nslookup "},
@@ -23,13 +24,8 @@ TEST(TranslateCommand, PutsThePrefixOfTheKindOneBlankAndTheArgumentText) {
       {kPop3, "-host p", "$conntest -case POP3 -user $userid -pass $pass -host p"},
       {kImap, "-host i", "$conntest -case IMAP -user $userid -pass $pass -host i"},
       {kHttp, "-host $http_server", "$conntest -case HTTP -host $http_server"},
-#ifdef _WIN32
-      {kPing, "h.example", "ping h.example"},
-      {kTrcr, "h.example", "tracert h.example"},
-#else
-      {kPing, "h.example", "ping -c 4 h.example"},
-      {kTrcr, "h.example", "traceroute h.example"},
-#endif
+      {kPing, "h.example", std::string(kPingCommand) + "h.example"},
+      {kTrcr, "h.example", std::string(kTraceCommand) + "h.example"},
       {kTrts, "-host w -size 1024000", "$conntest -case TRTS -host w -size 1024000"},
       {kTrtr, "-host w -size 3072000", "$conntest -case TRTR -host w -size 3072000"},
       {kGetf, "-host w -url /s.conf", "$conntest -case GETF -host w -url /s.conf"},

@@ -4,6 +4,7 @@
 #include "script/deployment.h"
 #include "script/resources.h"
 #include "script/zentrik_app.h"
+#include "tests/support/console_forms.h"
 #include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 
@@ -32,7 +33,7 @@ std::string DefaultScriptText() {
       std::string("$imap_server ") + kMailHost,
       std::string("$http_server ") + kWebHost,
       "",
-      "RUN ip address show",
+      std::string("RUN ") + kAddressCommand,
       "",
       "DNS $smtp_server",
       std::string("DNS ") + kReferenceHostA,
@@ -83,17 +84,17 @@ TEST(WriteDefaultScript, LeavesAnExistingScriptAlone) {
 std::list<std::string> DefaultCommands() {
   const std::string smtp = "$conntest -case SMTP -user $userid -pass $pass -domain $domain ";
   return {
-      "ip address show",
+      kAddressCommand,
       "nslookup $smtp_server",
       std::string("nslookup ") + kReferenceHostA,
       std::string("nslookup ") + kReferenceHostB,
-      "ping -c 4 $imap_server",
-      std::string("ping -c 4 ") + kReferenceHostA,
-      std::string("ping -c 4 ") + kReferenceHostB,
-      std::string("traceroute ") + kMailHost,
-      std::string("traceroute ") + kBackupMailHost,
-      std::string("traceroute ") + kReferenceHostA,
-      std::string("traceroute ") + kReferenceHostB,
+      std::string(kPingCommand) + "$imap_server",
+      std::string(kPingCommand) + kReferenceHostA,
+      std::string(kPingCommand) + kReferenceHostB,
+      std::string(kTraceCommand) + kMailHost,
+      std::string(kTraceCommand) + kBackupMailHost,
+      std::string(kTraceCommand) + kReferenceHostA,
+      std::string(kTraceCommand) + kReferenceHostB,
       smtp + "-host $smtp_server -port 25",
       "$conntest -case POP3 -user $userid -pass $pass -host $pop3_server -port 110",
       "$conntest -case IMAP -user $userid -pass $pass -host $imap_server",
@@ -127,7 +128,8 @@ TEST(DefaultScript, AProxyAddsItsLookupPingAndTraceAtTheEnd) {
   ASSERT_TRUE(app.LoadScript(app.scriptPath, true));
   app.AddProxyCommands("proxy.example");
   std::list<std::string> expected = DefaultCommands();
-  expected.insert(expected.end(), {"nslookup proxy.example", "ping -c 4 proxy.example", "traceroute proxy.example"});
+  expected.insert(expected.end(), {"nslookup proxy.example", std::string(kPingCommand) + "proxy.example",
+                                   std::string(kTraceCommand) + "proxy.example"});
   EXPECT_EQ(app.commands, expected);
 }
 
@@ -145,9 +147,9 @@ TEST(DefaultScript, ExpandsWithTheAccountIntoCompleteCommandLines) {
 
   const std::vector<std::string> lines(app.commands.begin(), app.commands.end());
   ASSERT_EQ(lines.size(), 17u);
-  EXPECT_EQ(lines[0], "ip address show");
+  EXPECT_EQ(lines[0], kAddressCommand);
   EXPECT_EQ(lines[1], std::string("nslookup ") + kMailHost);
-  EXPECT_EQ(lines[4], std::string("ping -c 4 ") + kMailHost);
+  EXPECT_EQ(lines[4], std::string(kPingCommand) + kMailHost);
   EXPECT_EQ(lines[11],
             std::string("qv3nd -case SMTP -user joe -pass s3cret -domain d.example -host ") + kMailHost + " -port 25");
   EXPECT_EQ(lines[12], std::string("qv3nd -case POP3 -user joe -pass s3cret -host ") + kMailHost + " -port 110");

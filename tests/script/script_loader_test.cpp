@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "script/deployment.h"
 #include "script/zentrik_app.h"
+#include "tests/support/console_forms.h"
 #include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 #include "wire/case_table.h"
@@ -73,14 +74,14 @@ TEST(LoadScript, TurnsEachLineIntoAVariableOrACommand) {
       // Indenting changes nothing: the argument text starts after the word.
       {"  DNS host.example\n", {}, {"nslookup host.example"}},
       {"  $pass secret\n\t$userid joe\n \t RUN  ls\n", {{"$pass", "secret"}, {"$userid", "joe"}}, {" ls"}},
-      {"\tPING\n", {}, {"ping -c 4 "}},
+      {"\tPING\n", {}, {kPingCommand}},
       // "$" alone names no variable.
       {"$ value\n$\n  $\tx\nRUN $x\n", {}, {"$x"}},
       {"$long " + longValue + "\nRUN " + longCommand + "\n", {{"$long", longValue}}, {longCommand}},
-      {"$a 1\r\nPING h\r\n", {{"$a", "1"}}, {"ping -c 4 h"}},
+      {"$a 1\r\nPING h\r\n", {{"$a", "1"}}, {std::string(kPingCommand) + "h"}},
       {"$a x\r\r\n", {{"$a", "x\r"}}, {}},
-      {"$a 1\nTRCR last.example", {{"$a", "1"}}, {"traceroute last.example"}},
-      {"$a 1\r\nTRCR last.example\r", {{"$a", "1"}}, {"traceroute last.example"}},
+      {"$a 1\nTRCR last.example", {{"$a", "1"}}, {std::string(kTraceCommand) + "last.example"}},
+      {"$a 1\r\nTRCR last.example\r", {{"$a", "1"}}, {std::string(kTraceCommand) + "last.example"}},
   };
   for (const auto& c : cases) {
     const Loaded loaded = LoadText(c.text);
@@ -113,8 +114,8 @@ TEST(AddProxyCommands, AddsTheHostsLookupPingAndTraceOrNothingWithoutAHost) {
   app.AddProxyCommands("");
   EXPECT_EQ(app.commands, (Commands{"ls"}));
   app.AddProxyCommands("proxy.example");
-  EXPECT_EQ(app.commands,
-            (Commands{"ls", "nslookup proxy.example", "ping -c 4 proxy.example", "traceroute proxy.example"}));
+  EXPECT_EQ(app.commands, (Commands{"ls", "nslookup proxy.example", std::string(kPingCommand) + "proxy.example",
+                                    std::string(kTraceCommand) + "proxy.example"}));
 }
 
 #ifndef _WIN32
