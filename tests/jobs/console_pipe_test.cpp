@@ -10,33 +10,10 @@
 
 #include "platform/clock.h"
 #include "platform/error_codes.h"
+#include "tests/jobs/pipe_reading.h"
 #include "tests/support/run_program.h"
 
 namespace {
-
-constexpr uint32_t kExitWaitMillis = 10000;
-
-// Reads until the output ends; every chunk must fit the callers' 1024-byte buffer.
-std::string ReadAll(ConsolePipe& pipe) {
-  std::string output;
-  char buffer[1024];
-  int got = 0;
-  while ((got = pipe.Read(buffer, 1023)) > 0) {
-    EXPECT_LE(got, 1022);
-    EXPECT_EQ(buffer[got], '\0');
-    output.append(buffer, static_cast<size_t>(got));
-  }
-  return output;
-}
-
-std::string RunToEnd(const std::string& commandLine) {
-  ConsolePipe pipe;
-  EXPECT_EQ(pipe.Create(commandLine.c_str()), 0) << pipe.errorText;
-  std::string output = ReadAll(pipe);
-  pipe.Close();
-  EXPECT_EQ(pipe.error, 0) << pipe.errorText;
-  return output;
-}
 
 // True once no process with `pid` exists, not even a zombie.
 bool Vanishes(int pid) {

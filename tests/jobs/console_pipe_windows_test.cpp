@@ -7,29 +7,12 @@
 #include <thread>
 
 #include "jobs/console_pipe.h"
+#include "tests/jobs/pipe_reading.h"
 #include "tests/support/environment.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-constexpr uint32_t kExitWaitMillis = 10000;
-
-std::string ReadAll(ConsolePipe& pipe) {
-  std::string output;
-  char buffer[1024];
-  int got = 0;
-  while ((got = pipe.Read(buffer, 1023)) > 0) output.append(buffer, static_cast<size_t>(got));
-  return output;
-}
-
-std::string RunToEnd(const std::string& commandLine) {
-  ConsolePipe pipe;
-  EXPECT_EQ(pipe.Create(commandLine.c_str()), 0) << pipe.errorText;
-  std::string output = ReadAll(pipe);
-  pipe.Close();
-  return output;
-}
 
 TEST(WindowsConsolePipe, StandardOutputAndErrorArriveMergedInTheOrderWritten) {
   EXPECT_EQ(RunToEnd("cmd /c \"echo one& echo two>&2& echo three\""), "one\r\ntwo\r\nthree\r\n");
