@@ -65,7 +65,7 @@ TEST_F(RealMailServers, TheTestMailIsDeliveredAndReadBackByPop3AndImapLogsInAndO
       "Subject: \\[QV3ND\\] SMTP TESTING!\n"
       "To: tester@qv3\\.test\n"
       "Date: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), [0-3][0-9] (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-9]{4} "
-      "[0-2][0-9]:[0-5][0-9]:[0-6][0-9] \\([A-Za-z0-9+-]+\\)\n"
+      "[0-2][0-9]:[0-5][0-9]:[0-6][0-9] \\([A-Za-z0-9 .+-]+\\)\n"  // Windows names its zones in words
       "MIME-Version: 1\\.0\n"
       "Content-Type: text/plain\n");  // postfix drops the Return-Path line and writes its own
   EXPECT_TRUE(std::regex_search(messages[0], kHead)) << messages[0];
