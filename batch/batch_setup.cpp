@@ -6,8 +6,10 @@
 #include "platform/clock.h"
 #include "platform/signals.h"
 #include "platform/terminal.h"
+#include "runner/run_preparation.h"
 #include "runner/script_fetch.h"
 #include "script/zentrik_app.h"
+#include "texts/string_table.h"
 #include "wizard/setup_flow.h"
 #include "wizard/setup_page.h"
 
@@ -76,6 +78,13 @@ class FetchEnd final : public FetchObserver {
 
 std::optional<std::string> CheckOptionLengths(const BatchOptions& options) {
   if (const std::optional<SetupMessage> message = CheckFieldLengths(FieldsOf(options, ""))) return message->text;
+  // The run would use only a field's first characters (FieldText), and a cut path names
+  // another file.
+  const auto longerThanAField = [](const std::optional<std::string>& value) {
+    return value && FieldText(*value).size() != value->size();
+  };
+  if (longerThanAField(options.out)) return StringText(kTextOutputPathTooLong);
+  if (longerThanAField(options.script)) return StringText(kTextScriptPathTooLong);
   return std::nullopt;
 }
 

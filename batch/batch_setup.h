@@ -17,7 +17,8 @@ enum class BatchSetup {
 };
 
 /// The text that refuses an option's value too long for the probe child's field (the
-/// account, the complete address with -full-email, the domain, the result file), before
+/// account, the complete address with -full-email, the domain, the result file) or for the
+/// setup page's field that it stands for (-out and -script, which a run would cut), before
 /// anything runs; none when every value fits.
 std::optional<std::string> CheckOptionLengths(const BatchOptions& options);
 

@@ -35,7 +35,7 @@ struct UploadJob {
 /// Starts an upload of the result file at `outputPath` with the account, report server and
 /// report mailbox of `variables`, on a worker thread of its own, which reports its end to
 /// `observer`. Returns the attempt's record, for the page to stop it; null when no thread
-/// can be started (the page then shows string 127 and stays as it was).
+/// can be started (the page then shows kTextUploadThreadFailed and stays as it was).
 std::shared_ptr<UploadJob> StartUpload(std::shared_ptr<UploadObserver> observer,
                                        const std::map<std::string, std::string>& variables,
                                        const std::string& outputPath);

@@ -24,7 +24,7 @@ struct TestRun {
 /// fresh job record (its `verdicts` one per command), which it returns for the page to stop
 /// the run (`stopRequested`), to ask whether the run lives (`runActive`, already set on
 /// return) and to read its verdicts. Null when the thread cannot be created (the page then
-/// shows string 118).
+/// shows kTextRunThreadFailed).
 std::shared_ptr<RunJob> StartTestRun(const CZentrik_App& app, std::shared_ptr<RunObserver> observer);
 
 /// For the owner at its end (program end, window gone): stops the run if it still lives

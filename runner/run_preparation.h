@@ -64,7 +64,8 @@ void StartSetup(const CZentrik_App& app);
 /// and password all have values.
 bool FillFromScript(CZentrik_App& app, const std::string& path, SetupFields& fields);
 
-/// The hint line's text: whether the account from the script is ready (110) or not (109).
+/// The hint line's text: whether the account from the script is ready (kTextAccountReady) or
+/// not (kTextAccountNotReady).
 const char* SetupHint(bool accountReady);
 
 /// Where the script of a run comes from.
@@ -89,13 +90,13 @@ bool IsScriptAddress(std::string_view source);
 bool FetchScript(CZentrik_App& app, const std::string& address, const FetchChildHandler& childHandler = {});
 
 /// Steps 2 to 9, on the script at `scriptFile` (a script elsewhere than the script path is
-/// no longer taken for a fetched one): load it with its commands (text 111 and
+/// no longer taken for a fetched one): load it with its commands (kTextScriptUnreadable and
 /// ChosenScriptPath when it cannot be read); fill empty account, domain and password fields
-/// from "$userid", "$domain" and "$pass", or stop at the first one still empty (text 112 or
-/// 113, the focus to that field); store the account in the variables ("$email" from
+/// from "$userid", "$domain" and "$pass", or stop at the first one still empty (kTextAccountMissing
+/// or kTextPasswordMissing, the focus to that field); store the account in the variables ("$email" from
 /// account@domain unless the script gives one, "$userid" the full address when the box is
 /// ticked); refuse a value too long for the child (CheckFieldLengths); expand the commands
-/// (text 114 when there are none); set OutputPath from the
+/// (kTextNoCommands when there are none); set OutputPath from the
 /// output path field or the default; give "$rpt-smtp" the domain unless the script defines
 /// it. Every field is used up to its first 511 characters. Nothing when the run is ready,
 /// else the message of the step that failed; the fields keep what was filled in.

@@ -55,6 +55,7 @@ constexpr StringEntry kStrings[] = {
     {kTextDomainTooLong, "Mail domain for testing is too long, please enter at most 127 characters!"},
     {kTextPasswordTooLong, "Password for testing is too long, please enter at most 63 characters!"},
     {kTextOutputPathTooLong, "Output path is too long, please choose a shorter one!"},
+    {kTextScriptPathTooLong, "Config path is too long, please choose a shorter one!"},
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 #pragma once
 
 /// The ids of the table's texts; the numbers are the table's own (102 to 141, and from 142
-/// the texts that refuse a value too long for the probe's field).
+/// the texts that refuse a value too long for the probe's field or, in the batch mode, for
+/// the setup page's).
 enum TextId : int {
   kTextProgramTitle = 102,
   kTextSocketsNotStarted = 103,
@@ -50,6 +51,7 @@ enum TextId : int {
   kTextDomainTooLong = 144,
   kTextPasswordTooLong = 145,
   kTextOutputPathTooLong = 146,
+  kTextScriptPathTooLong = 147,
 };
 
 /// The text of string `id`; an empty text for an id the table does not hold.

@@ -10,15 +10,15 @@
 
 class PageControls;
 
-/// On entry: status line text 117, "Upload results" disabled.
+/// On entry: status line kTextRunPageHint, "Upload results" disabled.
 void ShowReady(PageControls& page);
-/// Once the run has started: "Run Test" and "Back" disabled, "Exit" captioned text 122,
-/// status line text 119.
+/// Once the run has started: "Run Test" and "Back" disabled, "Exit" captioned
+/// kTextStopRunning, status line kTextRunStarted.
 void ShowRunning(PageControls& page);
-/// At the run's end: Finished (text 126, "Upload results" enabled, "Back", "Exit" and
-/// "About..." hidden, the notes shown) or Interrupted (text 124, "Back" enabled, "Exit"
-/// captioned text 125). "Run Test" stays disabled. Either way the verdict list shows the
-/// count and one line per command.
+/// At the run's end: Finished (kTextRunFinished, "Upload results" enabled, "Back", "Exit"
+/// and "About..." hidden, the notes shown) or Interrupted (kTextRunInterrupted, "Back"
+/// enabled, "Exit" captioned kTextExitSystem). "Run Test" stays disabled. Either way the
+/// verdict list shows the count and one line per command.
 void ShowRunEnd(PageControls& page, RunEnd end, const std::vector<Verdict>& verdicts);
 
 /// The verdict list shown with the count and one line per command: after a run, and on the

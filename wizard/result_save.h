@@ -10,5 +10,5 @@ class ResultBody;
 
 /// Writes the result file at OutputPath with the body made of the log (ResultBody::AddLog
 /// took the log's bytes as they arrived). None when the file was written; else the message
-/// that says so: text 116 and the path, "%s '%s'".
+/// that says so: kTextResultNotSaved and the path, "%s '%s'".
 std::optional<std::string> SaveResultFile(ResultBody& body, const std::map<std::string, std::string>& variables);

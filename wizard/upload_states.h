@@ -5,12 +5,15 @@
 struct UploadOutcome;
 class PageControls;
 
-/// On entry: status line text 128, Upload enabled.
+/// On entry: status line kTextConfirmUpload, Upload enabled.
 void ShowUploadReady(PageControls& page);
-/// Once an attempt has started: status line text 129, Upload disabled, Exit captioned 130.
+/// Once an attempt has started: status line kTextUploading, Upload disabled, Exit captioned
+/// kTextStopUploading.
 void ShowUploading(PageControls& page);
-/// At an attempt's end: Exit captioned 125, Upload enabled, status line 131 (success) or 133,
-/// then the outcome's message in a message box without an icon.
+/// At an attempt's end: Exit captioned kTextExitSystem, Upload enabled, status line
+/// kTextUploadEnded (success) or kTextUploadStopped, then the outcome's message in a message
+/// box without an icon.
 void ShowUploadEnded(PageControls& page, const UploadOutcome& outcome);
-/// A second after Exit stopped an attempt: Exit captioned 125, Upload enabled, status 133.
+/// A second after Exit stopped an attempt: Exit captioned kTextExitSystem, Upload enabled,
+/// status line kTextUploadStopped.
 void ShowUploadStopped(PageControls& page);

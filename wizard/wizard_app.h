@@ -10,7 +10,7 @@ class CZentrik_Upload;
 
 struct WizardApp {
   CZentrik_App& app;                      // the script state: paths, variables, commands
-  std::string captionText;                // text 102, the caption of every message box
+  std::string captionText;                // kTextProgramTitle, every message box's caption
   CZentrik_Prompt* promptPage = nullptr;  // set before the test-run page is first shown
   CZentrik_Upload* uploadPage = nullptr;  // set at the same moment
 };

@@ -259,6 +259,16 @@ TEST_F(BatchMode, RefusesARunThatCannotBePreparedAndRunsNothing) {
        "$userid joe\n$domain d.test\n$pass " + std::string(64, 'p') + "\n" + ran,
        {},
        std::string(StringText(kTextPasswordTooLong)) + "\n"},
+      // A path longer than the setup page's field, which would be cut to its first 511
+      // characters there: refused, where the result file went to the cut path.
+      {"output path longer than a field",
+       "$userid joe\n$domain d.test\n$pass pw\n" + ran,
+       {"-out", std::string(508, 'o') + ".out"},
+       std::string(StringText(kTextOutputPathTooLong)) + "\n"},
+      {"script path longer than a field",
+       "",
+       {"-script", std::string(508, 's') + ".conf"},
+       std::string(StringText(kTextScriptPathTooLong)) + "\n"},
       {"unknown word", "", {"-pass", "pw"}, BatchUsage()},
       {"option without its value", "", {"-out"}, BatchUsage()},
   };

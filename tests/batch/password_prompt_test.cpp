@@ -16,7 +16,7 @@ namespace {
 
 TEST(PasswordPrompt, ReadsThePasswordWithoutEchoOnTheTerminal) {
   TempDir dir;
-  // Without the typed password the preparation would refuse the run (text 113).
+  // Without the typed password the preparation would refuse the run (kTextPasswordMissing).
   WriteFileBytes(dir / "prompt.conf", "$userid joe\n$domain d.test\nRUN echo prompt-run-marker\n");
   const std::string script = dir / "prompt.conf";
   const std::string out = dir / "prompt.out";
