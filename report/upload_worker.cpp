@@ -1,10 +1,10 @@
 #include "report/upload_worker.h"
 
 #include "jobs/console_pipe.h"
-#include "report/result_line_scanner.h"
 #include "report/upload_text.h"
 #include "texts/string_table.h"
 #include "wire/result_codes.h"
+#include "wire/result_line_scanner.h"
 
 namespace {
 

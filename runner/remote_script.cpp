@@ -11,9 +11,9 @@
 #include "jobs/console_pipe.h"
 #include "platform/error_codes.h"
 #include "platform/files.h"
-#include "report/result_line_scanner.h"
 #include "script/zentrik_app.h"
 #include "wire/probe_command_line.h"
+#include "wire/result_line_scanner.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "report/result_line_scanner.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "wire/result_codes.h"
+#include "wire/result_line_scanner.h"
 
 namespace {
 

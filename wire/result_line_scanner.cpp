@@ -1,4 +1,4 @@
-#include "report/result_line_scanner.h"
+#include "wire/result_line_scanner.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,5 +1,5 @@
 // Finding the result line in a child's output however the output is cut into pieces.
-#include "report/result_line_scanner.h"
+#include "wire/result_line_scanner.h"
 
 #include <gtest/gtest.h>
 
