@@ -7,6 +7,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -207,6 +208,7 @@ TEST(ResultBody, MakesTheSameBodyHoweverTheLogArrives) {
 }
 
 TEST(ResultBody, ALogOfManyBlocksIsWrittenWhole) {
+  ScopedTimeZone zone("UTC0");
   std::string log;
   for (int i = 0; log.size() < 3'500'000; ++i) log += (i % 7 == 0 ? ".line " : "line ") + std::to_string(i) + "\r\r\n";
   TempDir dir;
@@ -215,7 +217,13 @@ TEST(ResultBody, ALogOfManyBlocksIsWrittenWhole) {
   EXPECT_GT(body.blocks().size(), 3u);
   ASSERT_EQ(WriteResultFile(dir / "big.out", body, kAccount), 1);
   WriteResultFile(dir / "whole.out", WithoutCrBeforeLf(log), kAccount);
-  EXPECT_EQ(ReadWithoutDate(dir / "big.out"), ReadWithoutDate(dir / "whole.out"));
+  // Compared as a whole: a failing EXPECT_EQ would print a line diff of megabytes.
+  const std::string blocks = ReadWithoutDate(dir / "big.out");
+  const std::string whole = ReadWithoutDate(dir / "whole.out");
+  const auto differ = std::mismatch(blocks.begin(), blocks.end(), whole.begin(), whole.end());
+  EXPECT_TRUE(blocks == whole) << blocks.size() << " bytes against " << whole.size() << ", apart from byte "
+                               << (differ.first - blocks.begin()) << ": "
+                               << blocks.substr(differ.first - blocks.begin(), 80);
 }
 
 }  // namespace
