@@ -1,11 +1,13 @@
 #include "runner/command_kind.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/console_tools.h"
 #include "platform/process.h"
 #include "wire/case_table.h"
+#include "wire/probe_command_line.h"
 
 namespace {
 
@@ -49,8 +51,9 @@ CommandKind ProbeCommandKind(ProbeKind kind) {
 
 CommandKind ClassifyCommand(std::string_view commandLine) {
   const std::vector<std::string> words = platform::SplitCommandLine(commandLine);
-  if (words.size() >= 4 && words[1] == "-case") {
-    if (const int index = FindCase(words[2].c_str()); index >= 0) return ProbeCommandKind(kCaseTable[index].kind);
+  // A probe exactly when the probe mode would take the line as one.
+  if (const std::optional<ProbeCommand> probe = ReadProbeCommandLine(words)) {
+    return ProbeCommandKind(kCaseTable[probe->caseIndex].kind);
   }
   const std::string program = ProgramName(words[0]);
   const platform::ConsoleTools& tools = platform::SystemConsoleTools();

@@ -1,7 +1,7 @@
 // The probe mode's command line, the contract between the program and its probe children:
 // the one writer that every caller builds a child's line with (the script's probe commands,
-// the upload, the fetch of a remote script), and the one reader that the probe mode and the
-// consent to a fetched script's commands take it apart with.
+// the upload, the fetch of a remote script), and the one reader that the probe mode, the
+// consent to a fetched script's commands and the verdicts' command kinds take it apart with.
 #pragma once
 
 #include <bitset>
