@@ -6,7 +6,7 @@
 #   module   the wizard as a module opened only when the wizard starts (the default)
 #   linked   the wizard linked into the program (QV3_WIZARD_MODULE=OFF)
 # Prints the median of BENCH_RUNS starts of each (default 300, the builds taking turns) and
-# each wizard build's ratio to the console build (goal: at most 1.5).
+# each wizard build's ratio to the console build (goal for the module: at most 1.05).
 # Builds in build-bench-{console,module,linked} first. Run by hand: bench/startup.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
