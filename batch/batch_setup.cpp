@@ -39,8 +39,10 @@ class BatchSetupPage final : public SetupPage {
   void ShowScriptPath(const std::string&) override {}
   // As on the setup page, a fetch that brings nothing leaves the script at the script path
   // to run; here the user is told so.
-  void ShowFetchFailure(const std::string& address, const std::string& localScript) override {
-    Say("qv3nd: no script arrived from " + address + "; running " + localScript);
+  void ShowFetchFailure(const std::string& address, const std::string& localScript,
+                        const std::string& reason) override {
+    Say("qv3nd: no script arrived from " + address + (reason.empty() ? "" : " (" + reason + ")") + "; running " +
+        localScript);
   }
   void ShowFilled(const SetupFields&) override {}
   void ShowMessage(const SetupMessage& message) override { Say(message.text); }

@@ -34,6 +34,11 @@ bool SameProgram(std::string_view a, std::string_view b) { return ProgramFile(a)
 bool SameProgram(std::string_view a, std::string_view b) { return a == b; }
 #endif
 
+void RemoveFile(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+}
+
 std::string ReplacementPrefix(const std::string& target, int processId) {
   return target + ".part" + std::to_string(processId) + "-";
 }

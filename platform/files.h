@@ -26,6 +26,9 @@ inline int ReplaceFileContents(const std::string& path, std::string_view content
 /// follows it.
 std::string ReplacementPrefix(const std::string& target, int processId);
 
+/// Removes the file at `path`; nothing when there is none.
+void RemoveFile(const std::string& path);
+
 /// Removes what a ReplaceFileContents of process `processId` on `path` left behind, as one
 /// does when it is ended by force part-way (a fetch stopped with Ctrl-C).
 void RemoveReplacementsLeftBy(const std::string& path, int processId);

@@ -5,6 +5,7 @@
 
 #include "runner/process_texts.h"
 #include "runner/remote_script.h"
+#include "script/script_origin.h"
 #include "script/variables.h"
 #include "script/zentrik_app.h"
 #include "sysinfo/browser_info.h"
@@ -114,21 +115,26 @@ ScriptSource ChooseScriptSource(const CZentrik_App& app, const std::string& scri
 }
 
 bool FetchScript(CZentrik_App& app, const std::string& address, const FetchChildHandler& childHandler) {
+  // The script is marked as fetched before the child may write it, so that whatever ends
+  // the program meanwhile, a script that arrived is never taken for the user's own.
+  const std::optional<ScriptOrigin> earlier = ReadScriptOrigin(app.scriptPath);
+  if (!WriteScriptOrigin(app.scriptPath, {address, earlier ? earlier->agreedDigest : std::string()})) {
+    app.fetchFailure = "its origin cannot be recorded beside " + app.scriptPath;
+    return false;
+  }
   // A fetched script replaces the file (a new file renamed over it), so a script arrived
   // exactly when the file's time changed. When none did, the file is what it was before:
   // a download only when it was one already, else the user's own script.
-  const bool wasFetched = app.scriptFetched;
   const auto before = LastWritten(app.scriptPath);
   FetchRemoteScript(app, address, childHandler);
   const auto after = LastWritten(app.scriptPath);
   const bool arrived = after && after != before;
-  if (!arrived) app.scriptFetched = wasFetched;
+  if (!arrived && earlier) WriteScriptOrigin(app.scriptPath, *earlier);
+  if (!arrived && !earlier) ForgetScriptOrigin(app.scriptPath);
   return arrived;
 }
 
 std::optional<SetupMessage> PrepareRun(CZentrik_App& app, const std::string& scriptFile, SetupFields& fields) {
-  // Only the script path holds what a fetch brought; a script chosen elsewhere is the user's.
-  if (scriptFile != app.scriptPath) app.scriptFetched = false;
   if (!app.LoadScript(scriptFile, true)) {
     std::string text = std::string(StringText(kTextScriptUnreadable)) + " '" + ChosenScriptPath() + "'";
     if (!app.loadFailure.empty()) text += ": " + app.loadFailure;

@@ -85,12 +85,15 @@ bool IsScriptAddress(std::string_view source);
 /// Fetches the script at `address` into the script path, waiting until the fetch has
 /// ended (it blocks: a window runs it off its thread). True when a script arrived; false
 /// when nothing did, and the file at the script path stays as it was, a fetched script
-/// (whose foreign commands need consent) only if it was one before. `childHandler`, when
-/// given, receives the fetch's child, so that another thread can end the fetch.
+/// (whose foreign commands need consent) only if it was one before. The script's origin
+/// (WriteScriptOrigin) is recorded before anything may arrive, so that every later start
+/// takes the script for a fetched one; no fetch is made when it cannot be recorded.
+/// `childHandler`, when given, receives the fetch's child, so that another thread can end
+/// the fetch.
 bool FetchScript(CZentrik_App& app, const std::string& address, const FetchChildHandler& childHandler = {});
 
-/// Steps 2 to 9, on the script at `scriptFile` (a script elsewhere than the script path is
-/// no longer taken for a fetched one): load it with its commands (kTextScriptUnreadable and
+/// Steps 2 to 9, on the script at `scriptFile` (a fetched one when its origin says so, see
+/// CZentrik_App::scriptFetched): load it with its commands (kTextScriptUnreadable and
 /// ChosenScriptPath when it cannot be read); fill empty account, domain and password fields
 /// from "$userid", "$domain" and "$pass", or stop at the first one still empty (kTextAccountMissing
 /// or kTextPasswordMissing, the focus to that field); store the account in the variables ("$email" from

@@ -37,6 +37,14 @@ bool IsTypedValue(const std::string& name) {
   return name == "$userid" || name == "$domain" || name == "$pass" || name == "$email";
 }
 
+// The probe option whose value the account variable `name` is; null for other names.
+const char* AccountOption(const std::string& name) {
+  if (name == "$userid") return "-user";
+  if (name == "$pass") return "-pass";
+  if (name == "$email") return "-email";
+  return nullptr;
+}
+
 // A command during its expansion: its text, and the stretches of it that typed values fill.
 class Expansion {
  public:
@@ -72,6 +80,17 @@ class Expansion {
 
   const std::string& text() const { return text_; }
 
+  // Whether the `length` characters at `at` stand as the value word after `option`.
+  bool IsValueOf(const char* option, size_t at, size_t length) const {
+    const std::vector<platform::WordSpan> words = platform::FindCommandLineWords(text_);
+    for (size_t i = 1; i < words.size(); ++i) {
+      if (words[i].begin == at && words[i].end == at + length) {
+        return text_.compare(words[i - 1].begin, words[i - 1].end - words[i - 1].begin, option) == 0;
+      }
+    }
+    return false;
+  }
+
  private:
   std::string Written(size_t at, size_t length, const std::string& value) const {
     const std::vector<platform::WordSpan> words = platform::FindCommandLineWords(text_);
@@ -90,12 +109,17 @@ class Expansion {
 
 }  // namespace
 
-std::string ExpandCommand(std::string command, const std::map<std::string, std::string>& variables) {
+std::string ExpandCommand(std::string command, const std::map<std::string, std::string>& variables,
+                          bool* carriesAccount) {
+  if (carriesAccount != nullptr) *carriesAccount = false;
   Expansion expansion(std::move(command));
   for (const auto& [name, value] : variables) {
-    if (const size_t at = expansion.Find(name); at != std::string::npos) {
-      expansion.Replace(at, name.size(), value, IsTypedValue(name));
+    const size_t at = expansion.Find(name);
+    if (at == std::string::npos) continue;
+    if (const char* option = AccountOption(name); option != nullptr && carriesAccount != nullptr) {
+      if (!expansion.IsValueOf(option, at, name.size())) *carriesAccount = true;
     }
+    expansion.Replace(at, name.size(), value, IsTypedValue(name));
   }
   return expansion.text();
 }

@@ -12,5 +12,9 @@
 /// the account options its case takes, as variable names.
 std::string CommandPrefix(ProbeKind code);
 
-/// `command` with the names of `variables` replaced by their values.
-std::string ExpandCommand(std::string command, const std::map<std::string, std::string>& variables);
+/// `command` with the names of `variables` replaced by their values. `carriesAccount`, when
+/// given, tells whether the account's name, password or address ("$userid", "$pass",
+/// "$email") went anywhere but into the value word of the probe's own "-user", "-pass" or
+/// "-email": a word of the command's choosing, sent where the command sends it.
+std::string ExpandCommand(std::string command, const std::map<std::string, std::string>& variables,
+                          bool* carriesAccount = nullptr);

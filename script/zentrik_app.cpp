@@ -9,6 +9,8 @@
 #include "script/deployment.h"
 #include "script/resources.h"
 #include "script/script_line.h"
+#include "script/script_origin.h"
+#include "script/sha256.h"
 #include "wire/console_text.h"
 #include "wire/script_limits.h"
 
@@ -22,7 +24,10 @@ CZentrik_App::CZentrik_App(const std::string& executablePath, const std::string&
 
 void CZentrik_App::WriteDefaultScript() {
   if (platform::PathExists(scriptPath)) return;
-  platform::ReplaceFileContents(scriptPath, WithCrLfLineEnds(FindResourceText("QV3DIAG.CONF").value_or("")));
+  // The built-in script is the program's own, whatever was fetched to this path before.
+  if (platform::ReplaceFileContents(scriptPath, WithCrLfLineEnds(FindResourceText("QV3DIAG.CONF").value_or(""))) == 0) {
+    ForgetScriptOrigin(scriptPath);
+  }
 }
 
 bool CZentrik_App::LoadScript(std::string path, bool withCommands) {
@@ -42,6 +47,11 @@ bool CZentrik_App::LoadScript(std::string path, bool withCommands) {
       loadFailure = "larger than 1 MiB";
       return false;
   }
+  loadedScript = path;
+  scriptDigest = Sha256Hex(bytes);
+  const std::optional<ScriptOrigin> origin = ReadScriptOrigin(path);
+  scriptOrigin = origin ? origin->address : std::string();
+  scriptFetched = origin && origin->agreedDigest != scriptDigest;
   variables["$conntest"] = exeName;
   variables["$rpt-email"] = deployment::kReportMailbox;
 
@@ -78,6 +88,11 @@ std::string CZentrik_App::TranslateCommand(ProbeKind code, std::string_view argu
 
 bool CZentrik_App::ExpandCommands() {
   if (commands.empty()) return false;
-  for (std::string& command : commands) command = ExpandCommand(command, variables);
+  accountCarriers.clear();
+  for (std::string& command : commands) {
+    bool carriesAccount = false;
+    command = ExpandCommand(command, variables, &carriesAccount);
+    if (carriesAccount) accountCarriers.insert(command);
+  }
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,19 @@ class CZentrik_App {
   std::map<std::string, std::string> variables;  // name with its "$" to value, byte-wise order
   std::list<std::string> commands;               // the run's command lines, in script order
 
-  /// The script at scriptPath came from a remote fetch, so its foreign commands need the
-  /// user's consent before they run.
+  /// The script came from a remote fetch and the user has not agreed to it as it stands, so
+  /// its foreign commands need consent before they run. LoadScript sets it from the
+  /// script's origin (ReadScriptOrigin); a fetch sets it once its child has started.
   bool scriptFetched = false;
+  /// The address the loaded script was fetched from; empty for the user's own script.
+  std::string scriptOrigin;
+  /// The file LoadScript last read, and the digest (Sha256Hex) of what it read there: what
+  /// an agreement to the script is kept by.
+  std::string loadedScript;
+  std::string scriptDigest;
+  /// The expanded commands that carry the account's name, password or address in a word of
+  /// their own choosing (ExpandCommand's `carriesAccount`), filled by ExpandCommands.
+  std::set<std::string> accountCarriers;
   /// Why the last fetch brought no script, where it can tell ("larger than 1 MiB", "not
   /// complete within 60 s"); empty otherwise.
   std::string fetchFailure;
@@ -43,7 +54,8 @@ class CZentrik_App {
   /// both are emptied, then $conntest and $rpt-email get their built-in values and the lines
   /// are read in order. False, with both empty, when the file cannot be opened or is no
   /// script: not a regular file (a device or a pipe is never read), or more than
-  /// kMaxScriptBytes; `loadFailure` then says which.
+  /// kMaxScriptBytes; `loadFailure` then says which. Once read, `loadedScript`,
+  /// `scriptDigest`, `scriptOrigin` and `scriptFetched` tell what was loaded.
   bool LoadScript(std::string path, bool withCommands);
 
   /// Why the last LoadScript failed, to follow the message that names the script: empty when

@@ -62,16 +62,17 @@ void ShowHint(QLineEdit& hint, const QString& text) {
 // Tells in the hint line that the fetch from `address` failed and which local script runs
 // instead. A path too long for the line loses its middle there; the tooltip keeps the whole
 // text, the address included.
-void ShowFetchFailure(QLineEdit& hint, const QString& address, const QString& localScript) {
-  const QString before = QStringLiteral("The script could not be fetched; the local script '");
+void ShowFetchFailure(QLineEdit& hint, const QString& address, const QString& localScript, const QString& reason) {
+  const QString why = reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason);
+  const QString before = QStringLiteral("The script could not be fetched%1; the local script '").arg(why);
   const QString after = QStringLiteral("' is used instead.");
   ShowHint(hint, before + localScript + after);
   const QFontMetrics metrics(hint.font());
   const int pathRoom = HintRoom(hint) - metrics.horizontalAdvance(before + after);
   hint.setText(before + metrics.elidedText(localScript, Qt::ElideMiddle, pathRoom) + after);
   hint.setCursorPosition(0);
-  hint.setToolTip(QStringLiteral("The script at %1 could not be fetched; the local script '%2' is used instead.")
-                      .arg(address, localScript));
+  hint.setToolTip(QStringLiteral("The script at %1 could not be fetched%2; the local script '%3' is used instead.")
+                      .arg(address, why, localScript));
 }
 
 // What a window that waits for its fetch still takes: Esc, the close box and the Exit
@@ -160,8 +161,9 @@ SetupFields SetupWindow::Fields() const {
 
 void SetupWindow::ShowScriptPath(const std::string& path) { Edit(kScriptPathField)->setText(PageText(path)); }
 
-void SetupWindow::ShowFetchFailure(const std::string& address, const std::string& localScript) {
-  ::ShowFetchFailure(*hint_, PageText(address), PageText(localScript));
+void SetupWindow::ShowFetchFailure(const std::string& address, const std::string& localScript,
+                                   const std::string& reason) {
+  ::ShowFetchFailure(*hint_, PageText(address), PageText(localScript), PageText(reason));
 }
 
 void SetupWindow::ShowFilled(const SetupFields& fields) {

@@ -45,7 +45,7 @@ class SetupWindow : public QDialog, private SetupPage, private FetchObserver {
   // The setup flow's page.
   SetupFields Fields() const override;
   void ShowScriptPath(const std::string& path) override;
-  void ShowFetchFailure(const std::string& address, const std::string& localScript) override;
+  void ShowFetchFailure(const std::string& address, const std::string& localScript, const std::string& reason) override;
   void ShowFilled(const SetupFields& fields) override;
   void ShowMessage(const SetupMessage& message) override;
   bool AskConsent(const std::string& origin, const std::vector<std::string>& lines) override;

@@ -26,7 +26,7 @@ SetupFlow::Step SetupFlow::FetchEnded(bool arrived) {
   fields_.scriptPath = app_.scriptPath;
   page_.ShowScriptPath(fields_.scriptPath);
   if (!arrived) {
-    page_.ShowFetchFailure(source_.chosen, app_.scriptPath);
+    page_.ShowFetchFailure(source_.chosen, app_.scriptPath, app_.fetchFailure);
     if (staysAfterFailedFetch_) return Step::kStays;
   }
   return Prepare();
@@ -44,7 +44,13 @@ SetupFlow::Step SetupFlow::Prepare() {
     return Step::kStays;
   }
   const std::vector<std::string> lines = ConsentQuestionLines(app_);
-  if (!lines.empty() && !page_.AskConsent(ChosenScriptPath(), lines)) LeaveOutForeign(app_);
+  if (!lines.empty()) {
+    if (page_.AskConsent(app_.scriptOrigin, lines)) {
+      AgreeToScript(app_);
+    } else {
+      LeaveOutForeign(app_);
+    }
+  }
   // Leaving out what needs consent may leave nothing to run.
   if (app_.commands.empty()) {
     page_.ShowMessage(SetupMessage{StringText(kTextNoCommands), MessageIcon::kError, SetupField::kNone});

@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "batch/batch_options.h"
 #include "platform/clock.h"
+#include "platform/socket.h"
 #include "report/result_file.h"
 #include "tests/batch/running_program.h"
 #include "tests/support/environment.h"
@@ -184,6 +186,51 @@ TEST_F(BatchModeWithServers, AFetchedScriptsForeignCommandsRunOnlyWhenAllowed) {
     }
     EXPECT_TRUE(Exists("result.out"));
   }
+}
+
+// A fetched script stays fetched at every later start, the default script path or the file
+// named; and its mail probe to a host of its choosing, which would hand that host the
+// account's name and password, is left out with its RUN line.
+TEST_F(BatchModeWithServers, AFetchedScriptStaysFetchedAtTheNextStartAndSendsTheAccountNowhereElse) {
+  platform::TcpListener listener;
+  ASSERT_TRUE(listener.Listen());
+  WriteFileBytes(web.root() + "/qv3nd/next.conf",
+                 "$userid joe\n$domain mail.test\n$pass pw-secret\n"
+                 "RUN echo foreign-marker\nPOP3 -host 127.0.0.1 -port " +
+                     std::to_string(listener.port()) + "\nHTTP -host 127.0.0.1 -port " + WebPort() + "\n");
+  const std::string address = "http://127.0.0.1:" + WebPort() + "/qv3nd/next.conf";
+  const std::vector<std::string> starts[] = {
+      {"-batch", "-script", address}, {"-batch"}, {"-batch", "-script", Path("qv3diag.conf")}};
+  for (const std::vector<std::string>& words : starts) {
+    SCOPED_TRACE(words.back());
+    RunningProgram run(words, dir.path(), {{"QV3ND_PASS", std::nullopt}});
+    ASSERT_EQ(run.Wait(), 0) << run.errors();
+    EXPECT_NE(run.output().find("start testingqv3nd -case HTTP"), std::string::npos) << run.output();
+    EXPECT_EQ(run.output().find("foreign-marker"), std::string::npos) << run.output();
+    EXPECT_EQ(run.output().find("-case POP3"), std::string::npos) << run.output();
+    EXPECT_NE(run.errors().find("echo foreign-marker; qv3nd -case POP3 -user joe -pass ********* -host 127.0.0.1"),
+              std::string::npos)
+        << run.errors();
+  }
+  platform::TcpSocket connection;
+  EXPECT_FALSE(listener.Accept(connection, 0)) << "the script's own server was reached";
+}
+
+// A fetch that brings nothing says why where it can: a script larger than 1 MiB.
+TEST_F(BatchModeWithServers, AFetchOfAScriptTooLargeSaysSoAndRunsTheLocalScript) {
+  {
+    std::ofstream big(web.root() + "/qv3nd/big.conf", std::ios::binary);
+    big.seekp(100 * 1000 * 1000 - 1);
+    big.put('\n');
+  }
+  WriteFileBytes(Path("qv3diag.conf"), "$userid joe\n$domain mail.test\n$pass pw\nRUN echo local-marker\n");
+  const std::string address = "http://127.0.0.1:" + WebPort() + "/qv3nd/big.conf";
+  RunningProgram run({"-batch", "-script", address}, dir.path(), {{"QV3ND_PASS", std::nullopt}});
+  ASSERT_EQ(run.Wait(), 0) << run.errors();
+  EXPECT_TRUE(run.errors().starts_with("qv3nd: no script arrived from " + address + " (larger than 1 MiB); running " +
+                                       Path("qv3diag.conf") + "\n"))
+      << run.errors();
+  EXPECT_NE(run.output().find("local-marker"), std::string::npos);
 }
 
 // unsetenv alone leaves the bytes in the block the program started with, which every

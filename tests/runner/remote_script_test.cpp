@@ -16,6 +16,8 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "runner/command_consent.h"
+#include "runner/run_preparation.h"
+#include "script/script_origin.h"
 #include "script/zentrik_app.h"
 #include "tests/support/environment.h"
 #include "tests/support/nginx_server.h"
@@ -78,14 +80,24 @@ class RemoteFetch : public ::testing::Test {
   CZentrik_App app{"/opt/qv3nd/qv3nd", dir.path().string()};
 };
 
+// The mark outlives the program: a later start that loads the script finds it fetched.
 TEST_F(RemoteFetch, StoresTheScriptAtTheScriptPathAndMarksItFetched) {
   WriteFileBytes(web.root() + "/remote.conf", "$userid fetched\nRUN ip route show\nHTTP -host 127.0.0.1\n");
-  FetchRemoteScript(app, Address("remote.conf"));
+  EXPECT_TRUE(FetchScript(app, Address("remote.conf")));
   EXPECT_TRUE(app.scriptFetched);
   EXPECT_EQ(ReadFileBytes(app.scriptPath), "$userid fetched\r\nRUN ip route show\r\nHTTP -host 127.0.0.1\r\n");
-  ASSERT_TRUE(app.LoadScript(app.scriptPath, true));
-  ASSERT_TRUE(app.ExpandCommands());
-  EXPECT_EQ(CommandsNeedingConsent(app), std::vector<std::string>{"ip route show"});
+  CZentrik_App later{"/opt/qv3nd/qv3nd", dir.path().string()};
+  ASSERT_TRUE(later.LoadScript(later.scriptPath, true));
+  ASSERT_TRUE(later.ExpandCommands());
+  EXPECT_EQ(later.scriptOrigin, Address("remote.conf"));
+  EXPECT_EQ(CommandsNeedingConsent(later), std::vector<std::string>{"ip route show"});
+  // A fetch that brings nothing leaves the mark as it was: with it here, without it when
+  // the script was the user's own.
+  EXPECT_FALSE(FetchScript(app, Address("missing.conf")));
+  EXPECT_TRUE(ReadScriptOrigin(app.scriptPath).has_value());
+  ForgetScriptOrigin(app.scriptPath);
+  EXPECT_FALSE(FetchScript(app, Address("missing.conf")));
+  EXPECT_FALSE(ReadScriptOrigin(app.scriptPath).has_value());
 }
 
 TEST_F(RemoteFetch, AProgramWhoseNameHoldsABlankFetchesToo) {

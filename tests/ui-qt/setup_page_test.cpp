@@ -423,8 +423,21 @@ TEST_F(SetupFetch, WhileTheFetchRunsTheWindowIsBusyAndTakesNoOtherInput) {
   EXPECT_EQ(app.commands.front().rfind("qv3nd -case HTTP", 0), 0u);
 }
 
+// Declined, the question comes again at the next "Run Test"; agreed to, it is kept for the
+// script as it stands, and only a changed script asks again.
 TEST_F(SetupFetch, TheConsentQuestionKeepsOrLeavesOutTheForeignCommands) {
   WriteFileBytes(web.root() + "/remote.conf", Remote("$pass secret\r\nRUN echo foreign\r\nDNS h.example\r\n"));
+  for (const bool escape : {false, true}) {
+    ModalDriver driver;
+    if (escape) {
+      driver.Then<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    } else {
+      driver.Answer(QMessageBox::No);
+    }
+    const auto window = RunWith(Address("http://", "remote.conf"));
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(app.commands, std::list<std::string>{"nslookup h.example"});
+  }
   {
     ModalDriver driver;
     driver.Answer(QMessageBox::Yes);
@@ -438,17 +451,18 @@ TEST_F(SetupFetch, TheConsentQuestionKeepsOrLeavesOutTheForeignCommands) {
     EXPECT_EQ(window->result(), QDialog::Accepted);
     EXPECT_EQ(app.commands, (std::list<std::string>{"echo foreign", "nslookup h.example"}));
   }
-  for (const bool escape : {false, true}) {
+  {
     ModalDriver driver;
-    if (escape) {
-      driver.Then<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
-    } else {
-      driver.Answer(QMessageBox::No);
-    }
     const auto window = RunWith(Address("http://", "remote.conf"));
-    EXPECT_EQ(window->result(), QDialog::Accepted);
-    EXPECT_EQ(app.commands, std::list<std::string>{"nslookup h.example"});
+    EXPECT_TRUE(driver.messages().empty()) << "agreed to";
+    EXPECT_EQ(app.commands, (std::list<std::string>{"echo foreign", "nslookup h.example"}));
   }
+  WriteFileBytes(web.root() + "/remote.conf", Remote("$pass secret\r\nRUN echo changed\r\nDNS h.example\r\n"));
+  ModalDriver driver;
+  driver.Answer(QMessageBox::No);
+  const auto window = RunWith(Address("http://", "remote.conf"));
+  EXPECT_EQ(driver.messages().size(), 1u) << "changed";
+  EXPECT_EQ(app.commands, std::list<std::string>{"nslookup h.example"});
 }
 
 }  // namespace

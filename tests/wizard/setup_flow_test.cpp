@@ -30,8 +30,9 @@ class FakeSetupPage : public SetupPage {
 
   SetupFields Fields() const override { return fields; }
   void ShowScriptPath(const std::string& path) override { events.push_back("script path " + path); }
-  void ShowFetchFailure(const std::string& address, const std::string& localScript) override {
-    events.push_back("fetch failed " + address + " " + localScript);
+  void ShowFetchFailure(const std::string& address, const std::string& localScript,
+                        const std::string& reason) override {
+    events.push_back("fetch failed " + address + " " + localScript + (reason.empty() ? "" : " " + reason));
   }
   void ShowFilled(const SetupFields& filled) override { events.push_back("filled " + filled.account); }
   void ShowMessage(const SetupMessage& message) override {
