@@ -99,8 +99,12 @@ void PromptWindow::OnUploadResults() {
   SetCapturedVerdicts(verdicts_);
   ResultBody body;
   body.AddLog(log_->bytes());
+  // Without a result file there is nothing to upload: the page stays, the message on its
+  // status line, and "Upload results" may be pressed again once the disk has room.
   if (const std::optional<std::string> notSaved = SaveResultFile(body, wizard_.app.variables)) {
     ShowMessage(*notSaved, MessageIcon::kError);
+    SetText(kStatusLine, *notSaved);
+    return;
   }
   accept();
 }

@@ -188,20 +188,32 @@ TEST_F(PromptPageTest, AFinishedRunSavesItsLogAsTheResultFile) {
   EXPECT_EQ(file.substr(head + 4), body + "\r\n\r\n.\r\n");
 }
 
-TEST_F(PromptPageTest, AnUnwritableOutputPathIsShownAndThePageStillGoesOn) {
+// No upload of a result file that is not there: the page stays with the message, until a
+// later "Upload results" can write the file.
+TEST_F(PromptPageTest, AnUnwritableOutputPathIsShownAndThePageStays) {
   const std::string path = dir_ / "no-such-folder/qv3diag.out";
+  const std::string notSaved = std::string(StringText(kTextResultNotSaved)) + " '" + path + "'";
   SetOutputPath(path);
   Open({"echo one"});
   Button(kRunTestButton).click();
   ASSERT_TRUE(Ended());
-  ModalDriver driver;
-  driver.Answer();
+  {
+    ModalDriver driver;
+    driver.Answer();
+    Button(kUploadResultsButton).click();
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].text.toStdString(), notSaved);
+    EXPECT_EQ(driver.messages()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(driver.messages()[0].caption.toStdString(), StringText(kTextProgramTitle));
+  }
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_NE(window_->result(), QDialog::Accepted);
+  EXPECT_EQ(qobject_cast<QLabel*>(window_->findChild<QWidget*>(QString::number(kStatusLine)))->text().toStdString(),
+            notSaved);
+  std::filesystem::create_directory(dir_ / "no-such-folder");
   Button(kUploadResultsButton).click();
-  ASSERT_EQ(driver.messages().size(), 1u);
-  EXPECT_EQ(driver.messages()[0].text.toStdString(), std::string(StringText(kTextResultNotSaved)) + " '" + path + "'");
-  EXPECT_EQ(driver.messages()[0].icon, QMessageBox::Critical);
-  EXPECT_EQ(driver.messages()[0].caption.toStdString(), StringText(kTextProgramTitle));
   EXPECT_EQ(window_->result(), QDialog::Accepted);
+  EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 TEST_F(PromptPageTest, UploadResultsDuringARunStopsItAndGoesOnLaterWhilePainting) {
