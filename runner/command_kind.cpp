@@ -5,25 +5,18 @@
 #include <vector>
 
 #include "platform/console_tools.h"
+#include "platform/files.h"
 #include "platform/process.h"
 #include "wire/case_table.h"
 #include "wire/probe_command_line.h"
 
 namespace {
 
-// A program word without its folder and without a Windows ".exe".
-std::string ProgramName(std::string program) {
-  if (const size_t slash = program.find_last_of("/\\"); slash != std::string::npos) program.erase(0, slash + 1);
-  if (program.size() > 4) {
-    std::string suffix = program.substr(program.size() - 4);
-    for (char& c : suffix) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (suffix == ".exe") program.erase(program.size() - 4);
-  }
-  return program;
-}
-
+// Whether a program word names the tool of `toolCommand`, wherever its folder: on Windows in
+// any letter case and with or without ".exe", as the consent compares program names.
 bool RunsTool(const std::string& program, const char* toolCommand) {
-  return program == ProgramName(platform::SplitCommandLine(toolCommand)[0]);
+  return platform::SameProgram(platform::FileNameOf(program),
+                               platform::FileNameOf(platform::SplitCommandLine(toolCommand)[0]));
 }
 
 CommandKind ProbeCommandKind(ProbeKind kind) {
@@ -55,7 +48,7 @@ CommandKind ClassifyCommand(std::string_view commandLine) {
   if (const std::optional<ProbeCommand> probe = ReadProbeCommandLine(words)) {
     return ProbeCommandKind(kCaseTable[probe->caseIndex].kind);
   }
-  const std::string program = ProgramName(words[0]);
+  const std::string& program = words[0];
   const platform::ConsoleTools& tools = platform::SystemConsoleTools();
   if (RunsTool(program, tools.lookup)) return CommandKind::kDns;
   if (RunsTool(program, tools.ping)) return CommandKind::kPing;

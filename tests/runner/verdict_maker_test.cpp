@@ -202,4 +202,22 @@ TEST(ClassifyCommand, TellsTheProbesTheToolsAndOtherPrograms) {
   for (const auto& c : cases) EXPECT_EQ(ClassifyCommand(c.command), c.kind) << c.command;
 }
 
+#ifdef _WIN32
+// Windows runs a tool by its name in any letter case, with or without ".exe", as the consent
+// takes it.
+TEST(ClassifyCommand, OnWindowsTheToolsCountInAnyLetterCase) {
+  const struct {
+    const char* command;
+    CommandKind kind;
+  } cases[] = {
+      {"PING 127.0.0.1", CommandKind::kPing},
+      {"ping.exe 127.0.0.1", CommandKind::kPing},
+      {"Tracert.EXE 127.0.0.1", CommandKind::kTrcr},
+      {"C:\\Windows\\System32\\nslookup.exe mail.example.com", CommandKind::kDns},
+      {"ipconfig /all", CommandKind::kRun},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClassifyCommand(c.command), c.kind) << c.command;
+}
+#endif
+
 }  // namespace
