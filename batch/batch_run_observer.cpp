@@ -28,6 +28,7 @@ void BatchRunObserver::Output(std::string_view bytes) {
 }
 
 void BatchRunObserver::Show(const std::string& text) {
+  if (!text.empty()) lineEnded_ = text.back() == '\n';
   if (!outputClosed_.load() && !text.empty() && !platform::WriteStandard(StandardStream::kOutput, text)) {
     // Set first, so that whoever sees the output closed knows why.
     outputFailed_.store(!platform::ReaderHasGone(StandardStream::kOutput));
@@ -36,7 +37,11 @@ void BatchRunObserver::Show(const std::string& text) {
 }
 
 void BatchRunObserver::RunEnded(RunEnd end) {
-  if (terminal_) Show(terminal_->Finish());
+  if (terminal_) {
+    Show(terminal_->Finish());
+    // The summary follows on the same terminal, on a line of its own.
+    if (!lineEnded_) Show("\n");
+  }
   if (progress_) platform::WriteStandard(StandardStream::kError, ProgressLine::Erased());
   std::lock_guard<std::mutex> lock(mutex_);
   end_ = end;

@@ -40,6 +40,7 @@ class BatchRunObserver final : public RunObserver {
 
   std::optional<ProgressLine> progress_;       // the run's thread alone uses it
   std::optional<TerminalLogReader> terminal_;  // the log's reading for a terminal, the run's thread's
+  bool lineEnded_ = true;                      // what was shown ends with a line end; the run's thread's
   const bool logToOutput_;
   std::atomic<bool> outputClosed_{false};
   std::atomic<bool> outputFailed_{false};

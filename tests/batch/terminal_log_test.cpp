@@ -64,4 +64,15 @@ TEST(TerminalLog, ShowsTheLogAsTheLogWindowDoesAndTheSummaryInColour) {
   EXPECT_EQ(plain.find('\x1b'), std::string::npos) << plain;
 }
 
+TEST(TerminalLog, BeginsTheSummaryOnALineOfItsOwnAfterALogThatEndsMidLine) {
+  TempDir dir;
+  WriteFileBytes(dir / "mid-line.conf", "$userid joe\n$domain d.test\n$pass pw\nRUN printf \"no line end\"\n");
+  const std::string out = dir / "mid-line.out";
+  int status = -1;
+  const std::string shown = RunOnTerminal(dir / "mid-line.conf", out, true, status);
+  EXPECT_NE(shown.find("\r\nno line end\r\nqv3nd: 1 test: 1 passed"), std::string::npos) << shown;
+  // The result file keeps the log's bytes as they came.
+  EXPECT_NE(ReadFileBytes(out).find("\r\nno line end\r\n\r\n.\r\n"), std::string::npos);
+}
+
 }  // namespace
