@@ -80,6 +80,14 @@ void LogView::ShowPending(qsizetype most) {
   if (!pending_.isEmpty()) frame_.start();
 }
 
+void LogView::resizeEvent(QResizeEvent* event) {
+  QScrollBar* bar = verticalScrollBar();
+  const bool followingEnd = followEnd_ && bar->value() == bar->maximum();
+  QPlainTextEdit::resizeEvent(event);
+  // A view at the end stays there as it shrinks, as when the verdicts come below it.
+  if (followingEnd) bar->setValue(bar->maximum());
+}
+
 bool LogView::ScrollToLine(const QString& text, int occurrence) {
   QTextCursor found(document());
   for (int seen = 0;; ++seen) {

@@ -32,6 +32,9 @@ class LogView : public QPlainTextEdit {
   /// The log's bytes exactly as they arrived.
   const std::string& bytes() const { return bytes_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   // Shows up to `most` characters of what waits, the rest in the next frame.
   void ShowPending(qsizetype most);

@@ -57,6 +57,16 @@ TEST_F(LogViewTest, FollowsTheEndUnlessTheUserScrolledAway) {
   EXPECT_EQ(view_.document()->blockCount(), 301);
 }
 
+// The view shrinks when the verdicts come below it at the run's end.
+TEST_F(LogViewTest, KeepsShowingTheEndWhenItShrinks) {
+  AppendLines(200);
+  view_.resize(400, 100);
+  EXPECT_EQ(bar().value(), bar().maximum());
+  bar().setValue(10);
+  view_.resize(400, 60);
+  EXPECT_EQ(bar().value(), 10);
+}
+
 TEST_F(LogViewTest, TheUsersSelectionStaysWhileTextArrives) {
   AppendLines(5);
   QTextCursor selection = view_.textCursor();
