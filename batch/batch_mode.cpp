@@ -102,9 +102,13 @@ int WriteReport(const BatchOptions& options, RunReport& report, int status) {
 }
 
 // The verdicts at a glance on standard error, coloured on a terminal unless NO_COLOR is set.
-void ShowSummary(const std::vector<Verdict>& verdicts) {
-  const bool colour = platform::IsTerminal(StandardStream::kError) && std::getenv("NO_COLOR") == nullptr;
-  platform::WriteStandard(StandardStream::kError, FormatVerdictSummary(verdicts, colour));
+// A terminal echoes Ctrl-C as ^C where its cursor is: after a signal the summary begins on
+// the next line.
+void ShowSummary(const std::vector<Verdict>& verdicts, bool signalled) {
+  const bool terminal = platform::IsTerminal(StandardStream::kError);
+  const bool colour = terminal && std::getenv("NO_COLOR") == nullptr;
+  const std::string lineEnd = signalled && terminal ? "\n" : "";
+  platform::WriteStandard(StandardStream::kError, lineEnd + FormatVerdictSummary(verdicts, colour));
 }
 
 // Mails the result file through the upload worker and prints its outcome.
@@ -147,7 +151,7 @@ int RunBatch(const BatchOptions& options, RunReport& report) {
   report.end = std::time(nullptr);
   report.status = end == BatchRunEnd::kFinished ? "finished" : "interrupted";
   // A reader that has gone wants nothing more, as after `| head`.
-  if (end != BatchRunEnd::kOutputClosed) ShowSummary(report.tests);
+  if (end != BatchRunEnd::kOutputClosed) ShowSummary(report.tests, end == BatchRunEnd::kSignalled);
   switch (end) {
     case BatchRunEnd::kSignalled:
       return Interrupted("qv3nd: the run was interrupted; no result file was written");

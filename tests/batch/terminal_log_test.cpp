@@ -19,8 +19,10 @@ const char* const kPrintedLine =
     "RUN printf \"caf\\351 \\303\\274ber\\r\\r\\n\\246^\\266\\307\\277\\371\\273~: 10061\\r\\r\\nend\\r\\n\"\n";
 
 // What the program shows on a terminal that is its standard output and error, running the
-// script `script` with NO_COLOR set when `noColour`; its exit status in `status`.
-std::string RunOnTerminal(const std::string& script, const std::string& out, bool noColour, int& status) {
+// script `script` with NO_COLOR set when `noColour`; its exit status in `status`. Once the
+// terminal shows `stopAt` (unless empty), Ctrl-C is typed.
+std::string RunOnTerminal(const std::string& script, const std::string& out, bool noColour, int& status,
+                          const std::string& stopAt = "") {
   int terminal = -1;
   const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
   if (pid < 0) return "no pseudo-terminal";
@@ -36,8 +38,11 @@ std::string RunOnTerminal(const std::string& script, const std::string& out, boo
   }
   std::string shown;
   char buffer[4096];
-  for (ssize_t got = 0; (got = read(terminal, buffer, sizeof buffer)) > 0;)
+  bool stopped = stopAt.empty();
+  for (ssize_t got = 0; (got = read(terminal, buffer, sizeof buffer)) > 0;) {
     shown.append(buffer, static_cast<size_t>(got));
+    if (!stopped && shown.find(stopAt) != std::string::npos) stopped = write(terminal, "\x03", 1) == 1;
+  }
   waitpid(pid, &status, 0);
   close(terminal);
   return shown;
@@ -73,6 +78,16 @@ TEST(TerminalLog, BeginsTheSummaryOnALineOfItsOwnAfterALogThatEndsMidLine) {
   EXPECT_NE(shown.find("\r\nno line end\r\nqv3nd: 1 test: 1 passed"), std::string::npos) << shown;
   // The result file keeps the log's bytes as they came.
   EXPECT_NE(ReadFileBytes(out).find("\r\nno line end\r\n\r\n.\r\n"), std::string::npos);
+}
+
+TEST(TerminalLog, BeginsTheSummaryOnALineOfItsOwnAfterCtrlC) {
+  TempDir dir;
+  WriteFileBytes(dir / "stopped.conf", "$userid joe\n$domain d.test\n$pass pw\nRUN echo waiting\nRUN sleep 30\n");
+  int status = -1;
+  const std::string shown = RunOnTerminal(dir / "stopped.conf", dir / "stopped.out", true, status, "testingsleep 30");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << shown;
+  // The terminal echoes the key as ^C where the cursor is.
+  EXPECT_NE(shown.find("\nqv3nd: 2 tests: 1 passed, 0 failed, 1 not run"), std::string::npos) << shown;
 }
 
 }  // namespace
