@@ -13,6 +13,12 @@
 
 int StartWizard(int argc, char** argv) { return RunWizard(argc, argv); }
 
+#elif defined(QV3_WIZARD_WIN32)
+
+#include "ui-win32/wizard.h"
+
+int StartWizard(int, char**) { return RunWin32Wizard(); }
+
 #elif !defined(QV3_WIZARD_INSTALL_DIR)
 
 int StartWizard(int, char**) {

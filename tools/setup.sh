@@ -30,8 +30,9 @@ test_packages=(nginx-light postfix dovecot-core dovecot-pop3d dovecot-imapd dove
                dpkg-dev file lintian desktop-file-utils appstream
                # The Windows program: the cross compiler, GoogleTest's source, wine to run it,
                # NSIS and zip for its installer and archive, rsvg-convert and Pillow for its
-               # icon and splash picture.
-               g++-mingw-w64-x86-64-posix googletest wine wine64 nsis zip unzip librsvg2-bin python3-pil)
+               # icon and splash picture, a virtual X display and wine's fonts for its dialogs.
+               g++-mingw-w64-x86-64-posix googletest wine wine64 nsis zip unzip librsvg2-bin python3-pil
+               xvfb fonts-wine)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

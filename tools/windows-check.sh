@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows program, as tools/setup.sh test checks it after the Linux tests: cross-built with
-# mingw-w64 (console only), its tests run under wine against the real servers that the server
-# broker (built in build-asan) starts for them on 127.0.0.1, except the cases that
-# tests/windows_exclusions.txt names with their reasons.
+# mingw-w64, its tests run under wine against the real servers that the server broker (built in
+# build-asan) starts for them on 127.0.0.1, except the cases that tests/windows_exclusions.txt
+# names with their reasons; the wizard's dialogs on a virtual X display, where they also draw
+# the pictures of the README's Windows section into build-win/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,11 +13,12 @@ build=build-win
 export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 broker_pid=
+display_pid=
 finish() {
-  if [ -n "$broker_pid" ]; then
-    kill "$broker_pid" 2>/dev/null || true
-    wait "$broker_pid" 2>/dev/null || true
-  fi
+  for pid in $broker_pid $display_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   wineserver -k 2>/dev/null || true
 }
 trap finish EXIT
@@ -24,11 +26,32 @@ trap finish EXIT
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
       -DCMAKE_BUILD_TYPE=Release -DQV3_WERROR=ON -DQV3_WIZARD=OFF
 cmake --build "$build" -j "$jobs"
+# The dialogs' display, Xvfb on a free display number, there before wine's desktop starts.
+rm -f "$build/xvfb.display"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5> "$build/xvfb.display" 2> "$build/xvfb.log" &
+display_pid=$!
+for _ in $(seq 100); do [ -s "$build/xvfb.display" ] && break; sleep 0.1; done
+export DISPLAY
+DISPLAY=:$(cat "$build/xvfb.display")
 # One wineserver for the whole run, so that no test pays for the prefix's start (it needs
 # the prefix's folder, which a fresh build folder does not have yet).
 mkdir -p "$WINEPREFIX"
 wineserver -p
 wineboot --init
+# wine draws the windows' frames itself (there is no window manager) and needs fonts of its
+# own in the prefix, else labels clip; the log's fixed-width font takes the result label's
+# Chinese characters, and the dialog font the verdict list's marks, from WenQuanYi
+# (fonts-wqy-microhei, as the Qt face's tests have it).
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f > /dev/null
+mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+cp /usr/share/wine/fonts/*.ttf /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$WINEPREFIX/drive_c/windows/Fonts/"
+wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v 'Courier New' \
+     /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei Mono' /f > /dev/null
+wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
+     /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f > /dev/null
+rm -rf "$build/screenshots" && mkdir -p "$build/screenshots"
+export QV3_SCREENSHOTS
+QV3_SCREENSHOTS=$(winepath -w "$build/screenshots")
 
 cmake --build build-asan --target server_broker
 # The port of an earlier run's broker must not be taken for this one's.
@@ -42,6 +65,10 @@ QV3_SERVER_BROKER=$(cat "$build/broker.port")
 
 excluded=$(grep -v '^#' tests/windows_exclusions.txt | awk 'NF { print $2 }' | paste -sd '|')
 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 120 -E "$excluded"
+for picture in "$build"/screenshots/*.bmp; do
+  /usr/bin/python3 -c 'import sys; from PIL import Image; Image.open(sys.argv[1]).save(sys.argv[2])' \
+    "$picture" "${picture%.bmp}.png"
+done
 
 # The installer and the zip; the installer run silently, the installed program's probe mode
 # against nginx and its batch mode against the mail servers, then the uninstaller, after which
@@ -72,12 +99,10 @@ grep -aqF "$result_ok" <<< "$output" || { echo "installed probe mode: $output" >
 # qv3nd.exe nor take its status). The probe's output comes before the next prompt.
 printf '%s\r\n' "cd /d \"C:\\Program Files\\Corvane qv3nd\"" \
        "qv3nd -case HTTP -host 127.0.0.1 -port $http_port" 'echo status %ERRORLEVEL%' \
-       'qv3nd -batch -nosuch' 'echo status %ERRORLEVEL%' 'qv3nd' 'echo status %ERRORLEVEL%' exit \
-       > "$build/console-session.txt"
+       'qv3nd -batch -nosuch' 'echo status %ERRORLEVEL%' exit > "$build/console-session.txt"
 output=$(wine cmd < "$build/console-session.txt" 2>&1)
 statuses=$(grep -ao '>status [0-9]*' <<< "$output" | paste -sd ' ')
-[ "$statuses" = ">status 0 >status 2 >status 2" ] && grep -aqF "$result_ok" <<< "${output%%>status*}" &&
-  grep -aqF 'this build has no wizard' <<< "$output" ||
+[ "$statuses" = ">status 0 >status 2" ] && grep -aqF "$result_ok" <<< "${output%%>status*}" ||
   { echo "typed in a console: $output" >&2; exit 1; }
 
 exec 4<>"/dev/tcp/127.0.0.1/$QV3_SERVER_BROKER"

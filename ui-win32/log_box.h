@@ -1,0 +1,46 @@
+// The log window of the Win32 face: a read-only multi-line edit control in a fixed-width
+// font that shows the log's bytes as they arrive, read for display by the shared reading
+// (wizard/log_text.h: UTF-8, the result label's Chinese text, Windows-1252, one break per
+// CR CR LF or CR LF), and keeps the bytes exactly as they came, for the result file and the
+// upload page. The view follows the end unless the user has scrolled away from it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "wizard/log_text.h"
+
+class LogBox {
+ public:
+  LogBox() = default;
+  ~LogBox();
+  LogBox(const LogBox&) = delete;
+  LogBox& operator=(const LogBox&) = delete;
+
+  /// Takes the edit control of a window just made: its font, no limit to its text.
+  void Attach(HWND edit);
+
+  /// Adds `bytes` at the end.
+  void Append(std::string_view bytes);
+  /// The log has ended: shows what is still held back of the last chunk.
+  void Finish();
+  /// Shows the whole log `bytes` in place of what was there.
+  void SetLog(std::string_view bytes);
+  /// Brings the line that begins with `text` (the display text), its `occurrence`-th from
+  /// 0, to the top of the view, the caret at its start; false when there is none.
+  bool ScrollToLine(const std::u16string& text, int occurrence);
+
+  /// The log's bytes exactly as they arrived.
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  void Show(const std::u16string& text);
+  bool AtEnd() const;
+
+  HWND edit_ = nullptr;
+  HFONT font_ = nullptr;
+  std::string bytes_;
+  LogTextReader reader_;
+};

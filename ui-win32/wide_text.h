@@ -1,0 +1,8 @@
+// The texts of the Win32 face: the wizard's logic speaks UTF-8, the window system UTF-16.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+std::wstring Wide(std::string_view utf8);
+std::string Utf8(std::wstring_view wide);
