@@ -19,11 +19,17 @@ set(CPACK_NSIS_CONTACT "Corvane support <support@corvane.example>")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # A 64-bit installer, as the program is: it runs where no 32-bit Windows layer is installed.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-# The Start-menu entry opens a console in the program's folder, where the probe and batch
-# modes are typed.
-set(CPACK_NSIS_CREATE_ICONS_EXTRA
-    "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Corvane qv3nd.lnk' '$SYSDIR\\\\cmd.exe' '/k qv3nd.exe' '' 0 SW_SHOWNORMAL '' 'Corvane connection diagnostics'")
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Corvane qv3nd.lnk'")
+# The Start-menu entries: the wizard, with the program's icon, working in the user's documents
+# folder (where its script and result file go, not under Program Files); and a console in the
+# program's folder, where the probe and batch modes are typed.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA "
+  SetOutPath '$DOCUMENTS'
+  CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Corvane qv3nd.lnk' '$INSTDIR\\\\qv3nd.exe' '' '$INSTDIR\\\\qv3nd.exe' 0 SW_SHOWNORMAL '' 'Corvane connection diagnostics'
+  SetOutPath '$INSTDIR'
+  CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Corvane qv3nd console.lnk' '$SYSDIR\\\\cmd.exe' '/k qv3nd -case' '$INSTDIR\\\\qv3nd.exe' 0 SW_SHOWNORMAL '' 'The probe and batch modes of Corvane connection diagnostics'")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "
+  Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Corvane qv3nd.lnk'
+  Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Corvane qv3nd console.lnk'")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 include(CPack)

@@ -105,6 +105,13 @@ statuses=$(grep -ao '>status [0-9]*' <<< "$output" | paste -sd ' ')
 [ "$statuses" = ">status 0 >status 2" ] && grep -aqF "$result_ok" <<< "${output%%>status*}" ||
   { echo "typed in a console: $output" >&2; exit 1; }
 
+# The Start-menu entry opens the wizard: the splash, then the setup page, no console.
+entry=$(find "$WINEPREFIX/drive_c" -name 'Corvane qv3nd.lnk' | head -n 1)
+[ -n "$entry" ] || { echo "no Start-menu entry" >&2; exit 1; }
+QV3_START_ENTRY=$(winepath -w "$entry") QV3_SCREENSHOTS= wine "$build/win32_ui_tests.exe" \
+  --gtest_filter='ProgramStart.*' > "$build/start-entry.log" 2>&1 ||
+  { cat "$build/start-entry.log" >&2; exit 1; }
+
 exec 4<>"/dev/tcp/127.0.0.1/$QV3_SERVER_BROKER"
 printf 'mail\n0\n' >&4
 read -r status smtp_port pop3_port imap_port _ <&4
