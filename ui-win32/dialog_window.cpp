@@ -202,5 +202,9 @@ void DialogWindow::ShowMessage(std::string_view text, MessageIcon icon) {
 // not press what the first one started.
 void DialogWindow::MoveFocusOff(HWND control) {
   if (GetFocus() != control || focusFallback_ == kNoControlId) return;
-  SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(focusFallback_)), TRUE);
+  const HWND fallback = Control(focusFallback_);
+  SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(fallback), TRUE);
+  // The dialog selects the whole text of an edit box it moves the focus to; a log keeps its
+  // caret and selects nothing.
+  SendMessageW(fallback, EM_SETSEL, static_cast<WPARAM>(-1), 0);
 }

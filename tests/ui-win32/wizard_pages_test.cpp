@@ -199,6 +199,11 @@ TEST_F(Win32Wizard, AWholeRunMailsTheLogThePageShowed) {
         uploadMessage = AnswerMessageBox(kBoxCaption, IDOK, 120000);
       }
       seen.push_back(ControlText(upload, kUploadStatusLine) + " | " + ControlText(upload, kExitButton));
+      // The focus that Upload hands to the result box when it goes out of use selects nothing.
+      DWORD selectionStart = 0, selectionEnd = 0;
+      SendMessageW(GetDlgItem(upload, kResultBox), EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
+                   reinterpret_cast<LPARAM>(&selectionEnd));
+      if (selectionStart != selectionEnd) seen.push_back("the result box's text is selected");
       SaveScreenshot(upload, "windows-upload-page-succeeded");
       Press(upload, kExitButton);
     });
