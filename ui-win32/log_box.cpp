@@ -50,13 +50,10 @@ void LogBox::Append(std::string_view bytes) {
 void LogBox::Finish() { Show(reader_.Finish()); }
 
 void LogBox::SetLog(std::string_view bytes) {
-  bytes_.clear();
+  bytes_ = std::string(bytes);
   reader_ = LogTextReader();
-  SetWindowTextW(edit_, L"");
-  Append(bytes);
-  Finish();
-  SendMessageW(edit_, EM_SETSEL, 0, 0);
-  SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+  // The whole text set at once, from its beginning.
+  SetWindowTextW(edit_, EditText(LogDisplayText(bytes)).c_str());
 }
 
 bool LogBox::ScrollToLine(const std::u16string& text, int occurrence) {

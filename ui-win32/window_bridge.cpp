@@ -9,13 +9,23 @@ void WindowBridge::Detach() {
 }
 
 void WindowBridge::TakeReports() {
-  std::deque<Report> taken;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    taken.swap(reports_);
-    woken_ = false;
-  }
-  for (Report& report : taken) {
+  const ULONGLONG start = GetTickCount64();
+  for (;;) {
+    Report report;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (reports_.empty() || window_ == nullptr) {
+        woken_ = false;
+        return;
+      }
+      // The window's other messages get their turn; the rest follows with the next wake-up.
+      if (GetTickCount64() - start >= kTurnMillis) {
+        woken_ = PostMessageW(window_, kReportsMessage, 0, 0) != FALSE;
+        return;
+      }
+      report = std::move(reports_.front());
+      reports_.pop_front();
+    }
     if (report.call) {
       report.call();
     } else {
@@ -27,7 +37,7 @@ void WindowBridge::TakeReports() {
 void WindowBridge::Queue(Report report) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (window_ == nullptr) return;
-  if (!report.call && !reports_.empty() && !reports_.back().call) {
+  if (!report.call && !reports_.empty() && !reports_.back().call && reports_.back().output.size() < kJoinedOutput) {
     reports_.back().output += report.output;
   } else {
     reports_.push_back(std::move(report));

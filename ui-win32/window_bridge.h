@@ -1,10 +1,10 @@
 // WindowBridge: how the run's, the upload's and the fetch's threads reach a window of the
 // Win32 face. A report is queued here and the window is woken by one posted message, on
-// whose arrival its own thread takes the queue (TakeReports); the threads never touch a
-// control and never wait for the window. Output that arrives while the window is busy is
-// joined into one report, so that a fast run costs one update per wake-up, not one per
-// chunk. Once the window detaches the bridge (before it goes), every later report is
-// dropped. The threads hold the bridge, so it stays valid for whichever lets go last.
+// whose arrival its own thread takes the queue (TakeReports) for a turn of kTurnMillis at
+// most; the threads never touch a control and never wait for the window. Output that
+// arrives while the window is busy is joined into reports of up to kJoinedOutput bytes, so
+// that a fast run costs a few updates per wake-up, not one per chunk. Once the window detaches the bridge (before it
+// goes), every later report is dropped. The threads hold the bridge, so it stays valid for whichever lets go last.
 #pragma once
 
 #include <windows.h>
@@ -20,6 +20,10 @@
 
 /// The message that wakes a window for its reports.
 inline constexpr UINT kReportsMessage = WM_APP + 1;
+/// How long one wake-up runs reports before the window's other messages get their turn.
+inline constexpr ULONGLONG kTurnMillis = 20;
+/// How much output one report joins, so that one report's showing stays short.
+inline constexpr size_t kJoinedOutput = 64 * 1024;
 
 class WindowBridge final : public RunObserver, public UploadObserver, public FetchObserver {
  public:
