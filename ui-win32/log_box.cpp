@@ -86,6 +86,12 @@ bool LogBox::AtEnd() const {
   return bar.nPos + static_cast<int>(bar.nPage) > bar.nMax;
 }
 
+void LogBox::ShowEnd() {
+  const int end = GetWindowTextLengthW(edit_);
+  SendMessageW(edit_, EM_SETSEL, end, end);
+  SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+}
+
 void LogBox::Show(const std::u16string& text) {
   if (text.empty() || edit_ == nullptr) return;
   const std::wstring shown = EditText(text);

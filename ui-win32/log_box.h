@@ -32,12 +32,16 @@ class LogBox {
   /// 0, to the top of the view, the caret at its start; false when there is none.
   bool ScrollToLine(const std::u16string& text, int occurrence);
 
+  /// Whether the view shows the log's end (the user has not scrolled away from it).
+  bool AtEnd() const;
+  /// Brings the log's end into view, the caret there.
+  void ShowEnd();
+
   /// The log's bytes exactly as they arrived.
   const std::string& bytes() const { return bytes_; }
 
  private:
   void Show(const std::u16string& text);
-  bool AtEnd() const;
 
   HWND edit_ = nullptr;
   HFONT font_ = nullptr;

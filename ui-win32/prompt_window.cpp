@@ -133,7 +133,10 @@ void PromptWindow::OnLineChosen(int id, int line) {
 
 void PromptWindow::RunEnded(RunEnd end) {
   verdicts_ = run_->verdicts->verdicts();
+  // The log gives way to the verdict list; a log shown to its end stays at its end.
+  const bool atEnd = log_.AtEnd();
   ShowRunEnd(*this, end, verdicts_);
   runLives_ = false;
   log_.Finish();
+  if (atEnd) log_.ShowEnd();
 }

@@ -296,6 +296,12 @@ TEST_F(Win32Wizard, TheCloseBoxAfterAFinishedRunEndsTheProgramWithoutAResultFile
       Press(page, kRunTestButton);
       if (!WaitForStatus(page, kStatusLine, StringText(kTextRunFinished), 30000)) return seen.push_back("no end");
       seen.push_back(PromptState(page));
+      // The log, shown to its end during the run, is still at its end above the list.
+      SCROLLINFO bar{};
+      bar.cbSize = sizeof bar;
+      bar.fMask = SIF_ALL;
+      GetScrollInfo(GetDlgItem(page, kLogWindow), SB_VERT, &bar);
+      seen.push_back(bar.nPos + static_cast<int>(bar.nPage) > bar.nMax ? "log at its end" : "log not at its end");
       // The count, then the command's verdict; choosing it puts the log's caret at its header.
       const HWND list = GetDlgItem(page, kVerdictList);
       seen.push_back(std::to_string(SendMessageW(list, LB_GETCOUNT, 0, 0)) + " verdict lines");
@@ -308,7 +314,8 @@ TEST_F(Win32Wizard, TheCloseBoxAfterAFinishedRunEndsTheProgramWithoutAResultFile
     });
     result = prompt_.DoModal();
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{Ready(), Finished(), "2 verdict lines", "start testing"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{Ready(), Finished(), "log at its end", "2 verdict lines", "start testing"}));
   EXPECT_EQ(result, 2);
   EXPECT_FALSE(std::filesystem::exists(OutputPath()));
 }
