@@ -18,6 +18,7 @@
 #include "ui-qt/message_box.h"
 #include "ui-qt/page_style.h"
 #include "ui-qt/wizard_icon.h"
+#include "wizard/fetch_failure_text.h"
 #include "wizard/page_objects.h"
 #include "wizard/wizard_app.h"
 
@@ -62,10 +63,11 @@ void ShowHint(QLineEdit& hint, const QString& text) {
 // Tells in the hint line that the fetch from `address` failed and which local script runs
 // instead. A path too long for the line loses its middle there; the tooltip keeps the whole
 // text, the address included.
-void ShowFetchFailure(QLineEdit& hint, const QString& address, const QString& localScript, const QString& reason) {
-  const QString why = reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason);
-  const QString before = QStringLiteral("The script could not be fetched%1; the local script '").arg(why);
-  const QString after = QStringLiteral("' is used instead.");
+void ShowFetchFailure(QLineEdit& hint, const QString& address, const QString& localScript, const std::string& reason) {
+  const FetchFailureText words = FetchFailureWords(reason);
+  const QString before = PageText(words.before);
+  const QString after = PageText(words.after);
+  const QString why = reason.empty() ? QString() : QStringLiteral(" (%1)").arg(PageText(reason));
   ShowHint(hint, before + localScript + after);
   const QFontMetrics metrics(hint.font());
   const int pathRoom = HintRoom(hint) - metrics.horizontalAdvance(before + after);
@@ -163,7 +165,7 @@ void SetupWindow::ShowScriptPath(const std::string& path) { Edit(kScriptPathFiel
 
 void SetupWindow::ShowFetchFailure(const std::string& address, const std::string& localScript,
                                    const std::string& reason) {
-  ::ShowFetchFailure(*hint_, PageText(address), PageText(localScript), PageText(reason));
+  ::ShowFetchFailure(*hint_, PageText(address), PageText(localScript), reason);
 }
 
 void SetupWindow::ShowFilled(const SetupFields& fields) {

@@ -7,6 +7,7 @@
 #include "ui-win32/about_box.h"
 #include "ui-win32/message_box.h"
 #include "ui-win32/wide_text.h"
+#include "wizard/fetch_failure_text.h"
 #include "wizard/page_objects.h"
 #include "wizard/wizard_app.h"
 
@@ -113,9 +114,8 @@ SetupFields SetupWindow::Fields() const {
 void SetupWindow::ShowScriptPath(const std::string& path) { SetText(kScriptPathField, path); }
 
 void SetupWindow::ShowFetchFailure(const std::string&, const std::string& localScript, const std::string& reason) {
-  const std::string why = reason.empty() ? std::string() : " (" + reason + ")";
-  SetText(kHintLine,
-          "The script could not be fetched" + why + "; the local script '" + localScript + "' is used instead.");
+  const FetchFailureText words = FetchFailureWords(reason);
+  SetText(kHintLine, words.before + localScript + words.after);
 }
 
 void SetupWindow::ShowFilled(const SetupFields& fields) {
