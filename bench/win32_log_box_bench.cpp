@@ -2,8 +2,9 @@
 // chunks of 1022 bytes to the window through the window bridge, as the run does, one every
 // millisecond (ten times the run's fastest pace), then as fast as it can. Prints how long the
 // window took to show it all, how long the window's thread was ever kept from its messages
-// (the longest single dispatch: what a click or a key would have waited for), the whole log
-// given at once (the upload page's result box), and whether the bytes were kept exactly.
+// (the longest single dispatch: what a click or a key would have waited for), the same for the
+// whole log given at once (the upload page's result box, filled in over the window's timer
+// ticks), and whether the bytes were kept exactly.
 //   win32_log_box_bench.exe [MEGABYTES]
 #include <windows.h>
 
@@ -152,6 +153,8 @@ int main(int argc, char** argv) {
   resultBox.Attach(window.edit);
   const auto whole = std::chrono::steady_clock::now();
   resultBox.SetLog(log);
+  const double firstMillis = MillisSince(whole);
+  const double fillLongest = Pump([&] { return resultBox.Filled(); });
   const double wholeMillis = MillisSince(whole);
 
   const bool intact = paced.intact && fast.intact && resultBox.bytes() == log;
@@ -160,7 +163,9 @@ int main(int argc, char** argv) {
   std::printf("longest dispatch:            %.1f ms\n", paced.longestDispatch);
   std::printf("fed at once, then its end:   all shown after %.0f ms, longest dispatch %.1f ms\n", fast.totalMillis,
               fast.longestDispatch);
-  std::printf("whole log given at once:     %.0f ms, in one go\n", wholeMillis);
+  std::printf(
+      "whole log given at once:     first piece shown after %.0f ms, all after %.0f ms, longest dispatch %.1f ms\n",
+      firstMillis, wholeMillis, fillLongest);
   std::printf("bytes kept exactly:          %s\n", intact ? "yes" : "NO");
   return intact ? 0 : 1;
 }

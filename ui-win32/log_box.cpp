@@ -29,9 +29,16 @@ HFONT LogFont(HWND edit) {
   return CreateFontIndirectW(&font);
 }
 
+// SetLog's text goes in pieces of about this many characters, ended at a line's end, as
+// many as one turn of kFillTurnMillis takes, one turn per timer tick: input and painting
+// come in between.
+constexpr size_t kFillPiece = 32 * 1024;
+constexpr ULONGLONG kFillTurnMillis = 20;
+
 }  // namespace
 
 LogBox::~LogBox() {
+  StopFilling();
   if (font_ != nullptr) DeleteObject(font_);
 }
 
@@ -50,10 +57,33 @@ void LogBox::Append(std::string_view bytes) {
 void LogBox::Finish() { Show(reader_.Finish()); }
 
 void LogBox::SetLog(std::string_view bytes) {
+  StopFilling();
   bytes_ = std::string(bytes);
   reader_ = LogTextReader();
-  // The whole text set at once, from its beginning.
-  SetWindowTextW(edit_, EditText(LogDisplayText(bytes)).c_str());
+  unfilled_ = EditText(LogDisplayText(bytes));
+  filled_ = 0;
+  SetWindowTextW(edit_, L"");
+  FillTurn();
+  if (!Filled()) SetTimer(edit_, reinterpret_cast<UINT_PTR>(this), USER_TIMER_MINIMUM, FillTick);
+}
+
+void CALLBACK LogBox::FillTick(HWND, UINT, UINT_PTR self, DWORD) { reinterpret_cast<LogBox*>(self)->FillTurn(); }
+
+void LogBox::FillTurn() {
+  const ULONGLONG start = GetTickCount64();
+  while (!Filled() && GetTickCount64() - start < kFillTurnMillis) {
+    const size_t lineEnd = unfilled_.find(L'\n', filled_ + kFillPiece);
+    const size_t end = lineEnd == std::wstring::npos ? unfilled_.size() : lineEnd + 1;
+    AddAtEnd(unfilled_.substr(filled_, end - filled_));
+    filled_ = end;
+  }
+  if (Filled()) StopFilling();
+}
+
+void LogBox::StopFilling() {
+  if (edit_ != nullptr && !unfilled_.empty()) KillTimer(edit_, reinterpret_cast<UINT_PTR>(this));
+  unfilled_.clear();
+  filled_ = 0;
 }
 
 bool LogBox::ScrollToLine(const std::u16string& text, int occurrence) {
@@ -95,7 +125,23 @@ void LogBox::ShowEnd() {
 void LogBox::Show(const std::u16string& text) {
   if (text.empty() || edit_ == nullptr) return;
   const std::wstring shown = EditText(text);
-  const bool follow = AtEnd();
+  if (!AtEnd()) {
+    // The user reads further up: the view and the selection stay where they are.
+    AddAtEnd(shown);
+    return;
+  }
+  SendMessageW(edit_, WM_SETREDRAW, FALSE, 0);
+  const int length = GetWindowTextLengthW(edit_);
+  SendMessageW(edit_, EM_SETSEL, length, length);
+  SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
+  const int end = GetWindowTextLengthW(edit_);
+  SendMessageW(edit_, EM_SETSEL, end, end);
+  SendMessageW(edit_, WM_SETREDRAW, TRUE, 0);
+  SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+  InvalidateRect(edit_, nullptr, TRUE);
+}
+
+void LogBox::AddAtEnd(const std::wstring& text) {
   DWORD selectionStart = 0;
   DWORD selectionEnd = 0;
   SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart), reinterpret_cast<LPARAM>(&selectionEnd));
@@ -103,18 +149,10 @@ void LogBox::Show(const std::u16string& text) {
   SendMessageW(edit_, WM_SETREDRAW, FALSE, 0);
   const int length = GetWindowTextLengthW(edit_);
   SendMessageW(edit_, EM_SETSEL, length, length);
-  SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
-  if (follow) {
-    const int end = GetWindowTextLengthW(edit_);
-    SendMessageW(edit_, EM_SETSEL, end, end);
-    SendMessageW(edit_, WM_SETREDRAW, TRUE, 0);
-    SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
-  } else {
-    // The user reads further up: the view and the selection stay where they are.
-    SendMessageW(edit_, EM_SETSEL, selectionStart, selectionEnd);
-    const auto nowFirst = static_cast<int>(SendMessageW(edit_, EM_GETFIRSTVISIBLELINE, 0, 0));
-    SendMessageW(edit_, EM_LINESCROLL, 0, firstLine - nowFirst);
-    SendMessageW(edit_, WM_SETREDRAW, TRUE, 0);
-  }
+  SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageW(edit_, EM_SETSEL, selectionStart, selectionEnd);
+  const auto nowFirst = static_cast<int>(SendMessageW(edit_, EM_GETFIRSTVISIBLELINE, 0, 0));
+  SendMessageW(edit_, EM_LINESCROLL, 0, firstLine - nowFirst);
+  SendMessageW(edit_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(edit_, nullptr, TRUE);
 }

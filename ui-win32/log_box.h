@@ -26,7 +26,10 @@ class LogBox {
   void Append(std::string_view bytes);
   /// The log has ended: shows what is still held back of the last chunk.
   void Finish();
-  /// Shows the whole log `bytes` in place of what was there.
+  /// Shows the whole log `bytes` in place of what was there, from its beginning: the first
+  /// piece at once, the rest a piece per timer tick, so that a long log does not hold the
+  /// window (the edit control's every change costs time in proportion to its text). For a
+  /// box that is neither appended to nor scrolled by ScrollToLine.
   void SetLog(std::string_view bytes);
   /// Brings the line that begins with `text` (the display text), its `occurrence`-th from
   /// 0, to the top of the view, the caret at its start; false when there is none.
@@ -40,11 +43,22 @@ class LogBox {
   /// The log's bytes exactly as they arrived.
   const std::string& bytes() const { return bytes_; }
 
+  /// Whether SetLog's text is shown whole.
+  bool Filled() const { return filled_ == unfilled_.size(); }
+
  private:
   void Show(const std::u16string& text);
+  /// Puts `text` at the end, the view and the selection staying where they are.
+  void AddAtEnd(const std::wstring& text);
+  /// Shows the next pieces of SetLog's text for one turn; the timer goes once all is shown.
+  void FillTurn();
+  static void CALLBACK FillTick(HWND edit, UINT message, UINT_PTR self, DWORD time);
+  void StopFilling();
 
   HWND edit_ = nullptr;
   HFONT font_ = nullptr;
   std::string bytes_;
   LogTextReader reader_;
+  std::wstring unfilled_;  // SetLog's text in the edit control's form
+  size_t filled_ = 0;      // how much of it is shown
 };

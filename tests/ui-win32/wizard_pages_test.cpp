@@ -337,6 +337,37 @@ TEST_F(Win32Wizard, EscOnTheUploadPageEndsIt) {
   EXPECT_EQ(result, 2);
 }
 
+// A log of many pieces goes into the result box in turns: whole and in order at the end, the
+// view and the caret still at its beginning.
+TEST_F(Win32Wizard, TheUploadPageShowsALongLogWholeFromItsBeginning) {
+  std::string log;
+  std::string shownLog;
+  for (int line = 0; log.size() < 600 * 1024; ++line) {
+    const std::string text = "line " + std::to_string(line) + " r\xC3\xA9seau \xE2\x80\x94 " + std::string(40, '.');
+    log += text + "\r\r\n";
+    shownLog += text + "\r\n";
+  }
+  SetCapturedLog(log);
+  bool whole = false;
+  int firstLine = -1;
+  DWORD caret = 1;
+  {
+    Driver driver([&] {
+      const HWND page = WaitForWindow(kUploadCaption);
+      if (page == nullptr) return;
+      const HWND box = GetDlgItem(page, kResultBox);
+      whole = WaitUntil([&] { return ControlText(page, kResultBox) == shownLog; }, 60000);
+      firstLine = static_cast<int>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0));
+      SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
+      PressEscape(page);
+    });
+    upload_.DoModal();
+  }
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(firstLine, 0);
+  EXPECT_EQ(caret, 0u);
+}
+
 TEST(Win32Splash, ShowsForTwoAndAHalfSecondsAndClosesItself) {
   const ULONGLONG start = GetTickCount64();
   bool shown = false;
