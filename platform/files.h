@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,5 +80,19 @@ std::string FileNameOf(const std::string& path);
 
 /// Whether anything (a file or a folder) exists at `path`.
 bool PathExists(const std::string& path);
+
+/// Which file lies at a path: its volume and its number there (device and inode; on Windows
+/// the volume's serial number and the file index).
+struct FileIdentity {
+  uint64_t volume = 0;
+  uint64_t index = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+/// The identity of the file at `path`, the same for as long as that file is there and
+/// another once a new file has been put in its place, as ReplaceFileContents does, however
+/// soon after (a file's time may not tell: Windows' C runtime gives it in whole seconds);
+/// none when there is no file.
+std::optional<FileIdentity> IdentityOf(const std::string& path);
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 #include "runner/run_preparation.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "platform/files.h"
 #include "runner/process_texts.h"
 #include "runner/remote_script.h"
 #include "script/script_origin.h"
@@ -25,14 +23,6 @@ size_t CharacterLength(std::string_view text, size_t at) {
     if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 1;
   }
   return length;
-}
-
-// When the file at `path` was last replaced; none when there is no file.
-std::optional<std::filesystem::file_time_type> LastWritten(const std::string& path) {
-  std::error_code error;
-  const auto time = std::filesystem::last_write_time(path, error);
-  if (error) return std::nullopt;
-  return time;
 }
 
 bool Defined(const CZentrik_App& app, const std::string& name) { return app.variables.count(name) != 0; }
@@ -123,11 +113,11 @@ bool FetchScript(CZentrik_App& app, const std::string& address, const FetchChild
     return false;
   }
   // A fetched script replaces the file (a new file renamed over it), so a script arrived
-  // exactly when the file's time changed. When none did, the file is what it was before:
-  // a download only when it was one already, else the user's own script.
-  const auto before = LastWritten(app.scriptPath);
+  // exactly when another file lies at the path. When none did, the file is what it was
+  // before: a download only when it was one already, else the user's own script.
+  const auto before = platform::IdentityOf(app.scriptPath);
   FetchRemoteScript(app, address, childHandler);
-  const auto after = LastWritten(app.scriptPath);
+  const auto after = platform::IdentityOf(app.scriptPath);
   const bool arrived = after && after != before;
   if (!arrived && earlier) WriteScriptOrigin(app.scriptPath, *earlier);
   if (!arrived && !earlier) ForgetScriptOrigin(app.scriptPath);

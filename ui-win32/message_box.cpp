@@ -1,5 +1,7 @@
 #include "ui-win32/message_box.h"
 
+#include <commctrl.h>
+
 #include "ui-win32/wide_text.h"
 
 namespace {
@@ -22,7 +24,21 @@ void ShowMessage(HWND owner, const std::string& caption, std::string_view text, 
   MessageBoxW(owner, Wide(text).c_str(), Wide(caption).c_str(), MB_OK | IconStyle(icon));
 }
 
+// A task dialog, not a message box: a message box with Yes and No has no answer for Esc or
+// its close box, and here both mean No.
 bool AskYesNo(HWND owner, const std::string& caption, std::string_view question) {
-  return MessageBoxW(owner, Wide(question).c_str(), Wide(caption).c_str(),
-                     MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) == IDYES;
+  const std::wstring title = Wide(caption);
+  const std::wstring text = Wide(question);
+  TASKDIALOGCONFIG dialog{};
+  dialog.cbSize = sizeof dialog;
+  dialog.hwndParent = owner;
+  dialog.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW | TDF_USE_HICON_MAIN;
+  dialog.dwCommonButtons = TDCBF_YES_BUTTON | TDCBF_NO_BUTTON;
+  dialog.pszWindowTitle = title.c_str();
+  dialog.hMainIcon = LoadIconW(nullptr, IDI_QUESTION);
+  dialog.pszContent = text.c_str();
+  dialog.nDefaultButton = IDNO;
+  int answer = IDNO;
+  // A question that could not be asked keeps what it asks about out.
+  return SUCCEEDED(TaskDialogIndirect(&dialog, &answer, nullptr, nullptr)) && answer == IDYES;
 }

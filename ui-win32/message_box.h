@@ -10,5 +10,5 @@
 
 void ShowMessage(HWND owner, const std::string& caption, std::string_view text, MessageIcon icon);
 
-/// A question with Yes and No, No the default: true for Yes.
+/// A question with Yes and No, No the default and also Esc and the close box: true for Yes.
 bool AskYesNo(HWND owner, const std::string& caption, std::string_view question);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "platform/files.h"
 #include "runner/command_consent.h"
 #include "runner/process_texts.h"
 #include "script/zentrik_app.h"
@@ -359,6 +360,21 @@ TEST_F(RunPreparation, AnUnreadablePathIsNotKeptAsTheChosenScript) {
     EXPECT_EQ(source.file, before);
     EXPECT_FALSE(PrepareRun(app, source.file, fields)) << before;
   }
+}
+
+// A fetch knows that a script arrived by another file lying at the script path: a file put
+// in place at once after the last is another, one only read again stays itself.
+TEST(IdentityOf, TellsAFileReplacedWithinTheSameSecondFromTheOneBefore) {
+  const TempDir dir;
+  const std::string path = dir / "qv3diag.conf";
+  EXPECT_FALSE(platform::IdentityOf(path).has_value());
+  ASSERT_EQ(platform::ReplaceFileContents(path, "RUN echo local\r\n"), 0);
+  const std::optional<platform::FileIdentity> local = platform::IdentityOf(path);
+  ASSERT_TRUE(local.has_value());
+  ReadFileBytes(path);
+  EXPECT_EQ(platform::IdentityOf(path), local);
+  ASSERT_EQ(platform::ReplaceFileContents(path, "RUN echo fetched\r\n"), 0);
+  EXPECT_NE(platform::IdentityOf(path), local);
 }
 
 // A fetch runs in the program's working directory, where the child puts the script.

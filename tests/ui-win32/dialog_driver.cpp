@@ -70,14 +70,16 @@ void Press(HWND dialog, int id) {
   if (IsWindowVisible(button) && IsWindowEnabled(button)) PostMessageW(button, BM_CLICK, 0, 0);
 }
 
-void PressEscape(HWND dialog) {
+void PressKey(HWND dialog, WPARAM key) {
   DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
   const HWND focus = GetGUIThreadInfo(thread, &info) && info.hwndFocus != nullptr ? info.hwndFocus : dialog;
-  PostMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
-  PostMessageW(focus, WM_KEYUP, VK_ESCAPE, 0xC0010001);
+  PostMessageW(focus, WM_KEYDOWN, key, 0x00010001);
+  PostMessageW(focus, WM_KEYUP, key, 0xC0010001);
 }
+
+void PressEscape(HWND dialog) { PressKey(dialog, VK_ESCAPE); }
 
 void PressCloseBox(HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
@@ -87,17 +89,25 @@ std::string StateOf(HWND dialog, int id) {
   return IsWindowEnabled(control) ? "on" : "off";
 }
 
-std::string AnswerMessageBox(const std::string& caption, int answer, DWORD millis) {
+HWND WaitForMessageBox(const std::string& caption, DWORD millis) {
   Search search{Wide(caption), true, nullptr};
-  const HWND box = FindOwnWindow(search, millis);
-  if (box == nullptr) return {};
-  // The box's text is its static control that is not the icon.
+  return FindOwnWindow(search, millis);
+}
+
+std::string MessageBoxText(HWND box) {
   std::string text;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     wchar_t windowClass[64] = {};
     GetClassNameW(child, windowClass, 64);
     if (lstrcmpiW(windowClass, L"Static") == 0 && GetWindowTextLengthW(child) > 0) text += TextOf(child);
   }
+  return text;
+}
+
+std::string AnswerMessageBox(const std::string& caption, int answer, DWORD millis) {
+  const HWND box = WaitForMessageBox(caption, millis);
+  if (box == nullptr) return {};
+  const std::string text = MessageBoxText(box);
   PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
   WaitUntil([&] { return !IsWindow(box); }, 5000);
   return text;

@@ -26,7 +26,9 @@ void TypeInto(HWND dialog, int id, const std::string& text);
 
 /// Presses button `id` as a click would; does not wait for what it does.
 void Press(HWND dialog, int id);
-/// The Esc key, as the dialog's keyboard handling gets it from the focused control.
+/// A key (VK_RETURN, VK_ESCAPE), as the dialog's keyboard handling gets it from the focused
+/// control.
+void PressKey(HWND dialog, WPARAM key);
 void PressEscape(HWND dialog);
 /// The close box of the window's title bar.
 void PressCloseBox(HWND dialog);
@@ -34,8 +36,13 @@ void PressCloseBox(HWND dialog);
 /// "on", "off" or "-" (hidden): how control `id` of `dialog` is shown.
 std::string StateOf(HWND dialog, int id);
 
-/// A message box (or the About box) of this process over a page, with `caption`: its text once it shows (empty when
-/// none showed within `millis`), answered with `answer` (IDOK, IDYES, IDNO).
+/// A message box, question or the About box of this process over a page, with `caption`,
+/// once it shows; null when none showed within `millis`.
+HWND WaitForMessageBox(const std::string& caption, DWORD millis = 10000);
+/// Its text: its static texts other than the icon.
+std::string MessageBoxText(HWND box);
+/// A message box of WaitForMessageBox: its text (empty when none showed), answered with
+/// `answer` (IDOK, IDYES, IDNO).
 std::string AnswerMessageBox(const std::string& caption, int answer = IDOK, DWORD millis = 10000);
 
 /// When QV3_SCREENSHOTS names a folder, draws `window` with its frame into NAME.bmp there.

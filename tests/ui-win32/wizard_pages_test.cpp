@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "runner/process_texts.h"
+#include "script/deployment.h"
 #include "script/zentrik_app.h"
 #include "tests/support/environment.h"
 #include "tests/support/mail_servers.h"
@@ -96,6 +98,18 @@ std::vector<std::string> ChildWindows() {
   return found.captions;
 }
 
+// The process's working folder is `path` while it lives.
+class ScopedCurrentPath {
+ public:
+  explicit ScopedCurrentPath(const std::filesystem::path& path) { std::filesystem::current_path(path); }
+  ~ScopedCurrentPath() { std::filesystem::current_path(saved_); }
+  ScopedCurrentPath(const ScopedCurrentPath&) = delete;
+  ScopedCurrentPath& operator=(const ScopedCurrentPath&) = delete;
+
+ private:
+  std::filesystem::path saved_ = std::filesystem::current_path();
+};
+
 class Win32Wizard : public testing::Test {
  protected:
   void SetUp() override { SetOutputPath(app_.resultPath); }
@@ -146,6 +160,44 @@ TEST_F(Win32Wizard, SetupAsksForWhatIsMissingRunsAndComesBackAfterBack) {
   EXPECT_EQ(seen, (std::vector<std::string>{StringText(kTextAccountNotReady), "default output path",
                                             StringText(kTextAccountMissing), Ready(), "default output path"}));
   EXPECT_EQ(OutputPath(), dir_ / "other.out");
+}
+
+// A fetched script's command of its own is asked about: Esc and Enter (No, the default) leave
+// it out and the rest runs; Yes keeps it.
+TEST_F(Win32Wizard, TheConsentQuestionLeavesOutTheForeignCommandButForYes) {
+  NginxServer web;
+  ASSERT_TRUE(web.started()) << web.errorLog();
+  WriteFileBytes(web.root() + "/remote.conf",
+                 "$rpt-smtp " + std::string(deployment::kMailHost) + "\r\nRUN echo foreign\r\nDNS h.example\r\n");
+  const std::string address = "http://127.0.0.1:" + std::to_string(web.port()) + "/remote.conf";
+  // The script arrives in the working folder, as the program's own does; the test program is
+  // not the program, so the fetch names the program's file by its path.
+  const ScopedCurrentPath inTheTestsFolder(dir_.path());
+  app_.exeName = Qv3ndPath();
+  std::vector<std::string> seen;
+  for (const int answer : {VK_ESCAPE, VK_RETURN, IDYES}) {
+    Driver driver([&] {
+      const HWND setup = WaitForWindow(kSetupCaption);
+      if (setup == nullptr) return seen.push_back("no setup page");
+      TypeInto(setup, kAccountField, "tester");
+      TypeInto(setup, kDomainField, "qv3.test");
+      TypeInto(setup, kPasswordField, "secret");
+      TypeInto(setup, kScriptPathField, address);
+      Press(setup, kOkButton);
+      const HWND question = WaitForMessageBox(kBoxCaption, 30000);
+      if (question == nullptr) return seen.push_back("no question; the hint: " + ControlText(setup, kHintLine));
+      seen.push_back(MessageBoxText(question).find("echo foreign") != std::string::npos ? "asked" : "other question");
+      if (answer == IDYES) {
+        PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+      } else {
+        PressKey(question, static_cast<WPARAM>(answer));
+      }
+    });
+    seen.push_back(setup_.DoModal() == 1 ? "ran" : "stayed");
+    seen.insert(seen.end(), app_.commands.begin(), app_.commands.end());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"asked", "ran", "nslookup h.example", "asked", "ran", "nslookup h.example",
+                                            "asked", "ran", "echo foreign", "nslookup h.example"}));
 }
 
 TEST_F(Win32Wizard, AWholeRunMailsTheLogThePageShowed) {
