@@ -82,7 +82,9 @@ std::pair<uint16_t, DWORD> ClassAndStyle(const ControlTemplate& control) {
     case ControlKind::kLabel:
       break;
   }
-  return {kStaticClass, SS_LEFT | SS_NOPREFIX};
+  // A one-line label breaks only where its text does, and takes the room its text needs
+  // (text_fit_layout.h); a multi-line one wraps its words.
+  return {kStaticClass, ((control.style & kMultiLine) != 0 ? SS_LEFT : SS_LEFTNOWORDWRAP) | SS_NOPREFIX};
 }
 
 DWORD DialogStyle(const PageTemplate& page) {
@@ -130,8 +132,8 @@ std::vector<uint16_t> BuildDialogTemplate(const PageTemplate& page) {
   out.Word(0);  // no menu
   out.Word(0);  // the dialog class
   out.Text(page.caption);
-  // "MS Shell Dlg" at 9 points, the system's dialog font.
-  out.Word(9);
+  // "MS Shell Dlg", the system's dialog font.
+  out.Word(kDialogFontPoints);
   out.Word(FW_NORMAL);
   out.Word(DEFAULT_CHARSET << 8);  // not italic, the default character set
   out.Text("MS Shell Dlg");

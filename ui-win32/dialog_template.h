@@ -11,6 +11,8 @@ struct PageTemplate;
 /// The icon resource of the application and the splash bitmap, as the templates name them.
 inline constexpr int kApplicationIcon = 128;
 inline constexpr int kSplashBitmap = 136;
+/// The point size of the dialogs' font, "MS Shell Dlg".
+inline constexpr int kDialogFontPoints = 9;
 
 /// The dialog template of `page`, to be passed to DialogBoxIndirectParamW. Its words are
 /// DWORD-aligned as the system requires.

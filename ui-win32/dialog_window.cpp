@@ -31,6 +31,7 @@ int DialogWindow::RunModal(HWND owner) {
                               Procedure, reinterpret_cast<LPARAM>(this));
   window_ = nullptr;
   placed_.clear();
+  textFit_.reset();
   bridge_.reset();
   return static_cast<int>(result);
 }
@@ -108,8 +109,10 @@ void DialogWindow::KeepLayout() {
     RECT place{};
     GetWindowRect(child, &place);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
-    placed_.push_back(Placed{child, place, page_.controls[index].anchor});
+    placed_.push_back(LaidControl{child, &page_.controls[index], place});
   }
+  textFit_.emplace(window_);
+  FollowSize();
 }
 
 void DialogWindow::FollowSize() {
@@ -118,46 +121,51 @@ void DialogWindow::FollowSize() {
   GetClientRect(window_, &client);
   const int dx = page_.sizable ? client.right - madeClient_.cx : 0;
   const int dy = page_.sizable ? client.bottom - madeClient_.cy : 0;
-  std::vector<RECT> places;
-  for (const Placed& control : placed_) {
-    RECT place = control.place;
-    if ((control.anchor & kGrowWidth) != 0) {
-      place.right += dx;
-    } else if ((control.anchor & kRight) != 0) {
-      OffsetRect(&place, dx, 0);
+  std::vector<LaidControl> laid = placed_;
+  for (LaidControl& control : laid) {
+    const unsigned anchor = control.made->anchor;
+    if ((anchor & kGrowWidth) != 0) {
+      control.place.right += dx;
+    } else if ((anchor & kRight) != 0) {
+      OffsetRect(&control.place, dx, 0);
     }
-    if ((control.anchor & kGrowHeight) != 0) {
-      place.bottom += dy;
-    } else if ((control.anchor & kBottom) != 0) {
-      OffsetRect(&place, 0, dy);
+    if ((anchor & kGrowHeight) != 0) {
+      control.place.bottom += dy;
+    } else if ((anchor & kBottom) != 0) {
+      OffsetRect(&control.place, 0, dy);
     }
-    places.push_back(place);
   }
   // A growing control ends a little above a shown control that lies over its lower part.
   RECT gap{0, 0, 0, 2};
   MapDialogRect(window_, &gap);
-  for (size_t i = 0; i < placed_.size(); ++i) {
-    if ((placed_[i].anchor & kGrowHeight) == 0) continue;
-    for (size_t j = 0; j < placed_.size(); ++j) {
+  for (LaidControl& growing : laid) {
+    if ((growing.made->anchor & kGrowHeight) == 0) continue;
+    for (const LaidControl& other : laid) {
       RECT overlap{};
-      if (j == i || !IsWindowVisible(placed_[j].control) || places[j].top <= places[i].top ||
-          !IntersectRect(&overlap, &places[i], &places[j])) {
+      if (&other == &growing || !other.shown() || other.place.top <= growing.place.top ||
+          !IntersectRect(&overlap, &growing.place, &other.place)) {
         continue;
       }
-      places[i].bottom = places[j].top - gap.bottom;
+      growing.place.bottom = other.place.top - gap.bottom;
     }
   }
-  HDWP moves = BeginDeferWindowPos(static_cast<int>(placed_.size()));
-  for (size_t i = 0; i < placed_.size() && moves != nullptr; ++i) {
-    const RECT& place = places[i];
-    moves = DeferWindowPos(moves, placed_[i].control, nullptr, place.left, place.top, place.right - place.left,
+  textFit_->Fit(laid);
+  HDWP moves = BeginDeferWindowPos(static_cast<int>(laid.size()));
+  for (size_t i = 0; i < laid.size() && moves != nullptr; ++i) {
+    const RECT& place = laid[i].place;
+    moves = DeferWindowPos(moves, laid[i].control, nullptr, place.left, place.top, place.right - place.left,
                            place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (moves != nullptr) EndDeferWindowPos(moves);
   InvalidateRect(window_, nullptr, TRUE);
 }
 
-void DialogWindow::SetText(int id, std::string_view text) { SetDlgItemTextW(window_, id, Wide(text).c_str()); }
+void DialogWindow::SetText(int id, std::string_view text) {
+  SetDlgItemTextW(window_, id, Wide(text).c_str());
+  // The new text may need more room than the old one, or give some back.
+  const ControlTemplate* control = page_.Find(id);
+  if (control != nullptr && FitsItsText(*control)) FollowSize();
+}
 
 void DialogWindow::EnableControl(int id, bool enabled) {
   const HWND control = Control(id);

@@ -2,17 +2,21 @@
 // controls found by their template ids. It sets the application icon, keeps each control at
 // its place relative to the edges it is anchored to as a sizable window grows (the log grows
 // with it, and gives way to a control shown over its lower part, the verdict list), and is
-// the page's controls as the wizard's states change them (PageControls). The threads a visit
-// starts reach it through its bridge (window_bridge.h).
+// the page's controls as the wizard's states change them (PageControls). A control whose
+// text needs more room than its template gave takes it (text_fit_layout.h), again whenever
+// the window's size, a text or what is shown changes. The threads a visit starts reach it
+// through its bridge (window_bridge.h).
 // A page's window derives from it and answers the commands.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ui-win32/text_fit_layout.h"
 #include "ui-win32/window_bridge.h"
 #include "wizard/page_controls.h"
 #include "wizard/page_template.h"
@@ -72,19 +76,14 @@ class DialogWindow : public PageControls {
   void FollowSize();
   void MoveFocusOff(HWND control);
 
-  struct Placed {
-    HWND control;
-    RECT place;  // in the client area as the window was made
-    unsigned anchor;
-  };
-
   const PageTemplate& page_;
   std::string caption_;
   HWND window_ = nullptr;
   int focusFallback_ = kNoControlId;
   SIZE madeClient_{};
   SIZE madeWindow_{};
-  std::vector<Placed> placed_;
+  std::vector<LaidControl> placed_;  // as the window was made
+  std::optional<TextFitLayout> textFit_;
   std::shared_ptr<WindowBridge> bridge_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "ui-win32/wide_text.h"
@@ -87,6 +88,135 @@ std::string StateOf(HWND dialog, int id) {
   const HWND control = GetDlgItem(dialog, id);
   if (!IsWindowVisible(control)) return "-";
   return IsWindowEnabled(control) ? "on" : "off";
+}
+
+namespace {
+
+enum class TextKind { kNone, kLabel, kCheckBox, kButton, kFrame };
+
+TextKind KindOf(HWND control) {
+  wchar_t windowClass[64] = {};
+  GetClassNameW(control, windowClass, 64);
+  const LONG style = GetWindowLongW(control, GWL_STYLE);
+  if (lstrcmpiW(windowClass, L"Static") == 0) {
+    const LONG type = style & SS_TYPEMASK;
+    return type == SS_LEFT || type == SS_LEFTNOWORDWRAP ? TextKind::kLabel : TextKind::kNone;
+  }
+  if (lstrcmpiW(windowClass, L"Button") != 0) return TextKind::kNone;
+  switch (style & BS_TYPEMASK) {
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON:
+      return TextKind::kButton;
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+      return TextKind::kCheckBox;
+    case BS_GROUPBOX:
+      return TextKind::kFrame;
+    default:
+      return TextKind::kNone;
+  }
+}
+
+RECT PlaceIn(HWND dialog, HWND control) {
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+// The room `control`'s text takes in its font, drawn into its width with `format`.
+SIZE Drawn(HWND control, int width, UINT format) {
+  const std::wstring text = Wide(TextOf(control));
+  const HDC context = GetDC(control);
+  const HGDIOBJ previous = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  RECT drawn{0, 0, width, 0};
+  DrawTextW(context, text.c_str(), -1, &drawn, format | DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+  SelectObject(context, previous);
+  ReleaseDC(control, context);
+  return SIZE{drawn.right, drawn.bottom};
+}
+
+int AtScreenDensity(HWND control, int pixelsAt96) {
+  const HDC context = GetDC(control);
+  const int pixels = MulDiv(pixelsAt96, GetDeviceCaps(context, LOGPIXELSX), 96);
+  ReleaseDC(control, context);
+  return pixels;
+}
+
+// Where `control` at `place` draws its text (a button: all of it, being its frame too; a
+// control of no kind here: all of it), and why the text is not seen whole; empty when it is.
+struct TextPlace {
+  RECT drawn;
+  std::string cut;
+};
+
+TextPlace TextIn(HWND control, TextKind kind, const RECT& place) {
+  const int width = place.right - place.left;
+  const int height = place.bottom - place.top;
+  switch (kind) {
+    case TextKind::kLabel: {
+      const bool wraps = (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_LEFT;
+      const SIZE text = Drawn(control, width, wraps ? DT_WORDBREAK : 0);
+      const RECT drawn{place.left, place.top, place.left + text.cx, place.top + text.cy};
+      if (text.cx > width) return {drawn, "wider than its label"};
+      return {drawn, text.cy > height ? "taller than its label" : ""};
+    }
+    case TextKind::kCheckBox: {
+      const SIZE text = Drawn(control, width, DT_SINGLELINE);
+      const int needed = AtScreenDensity(control, 13) + text.cx;
+      const int top = place.top + (height - text.cy) / 2;
+      return {RECT{place.left, top, place.left + needed, top + text.cy}, needed > width ? "wider than its box" : ""};
+    }
+    case TextKind::kButton:
+      // The default outline, the 3-D frame and the caption's inset take 6 pixels either side.
+      return {place, Drawn(control, width, DT_SINGLELINE).cx + 2 * (6 + 2) > width ? "no room in its button" : ""};
+    default:
+      return {place, {}};
+  }
+}
+
+// The part of `control`'s text that is seen: where it is drawn inside its place.
+RECT Seen(HWND control, TextKind kind, const RECT& place) {
+  const RECT drawn = TextIn(control, kind, place).drawn;
+  RECT seen{};
+  IntersectRect(&seen, &drawn, &place);
+  return seen;
+}
+
+bool Holds(const RECT& outer, const RECT& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+
+}  // namespace
+
+std::vector<std::string> TextsNotSeenWhole(HWND dialog) {
+  std::vector<HWND> shown;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsWindowVisible(child)) shown.push_back(child);
+  }
+  RECT client{};
+  GetClientRect(dialog, &client);
+  std::vector<std::string> cut;
+  for (const HWND control : shown) {
+    const TextKind kind = KindOf(control);
+    if (kind == TextKind::kNone || kind == TextKind::kFrame) continue;
+    const RECT place = PlaceIn(dialog, control);
+    TextPlace text = TextIn(control, kind, place);
+    if (!Holds(client, place)) text.cut = "outside the window";
+    const RECT seen = Seen(control, kind, place);
+    for (const HWND other : shown) {
+      const RECT otherPlace = PlaceIn(dialog, other);
+      const RECT otherSeen = Seen(other, KindOf(other), otherPlace);
+      RECT overlap{};
+      if (other == control || !IntersectRect(&overlap, &seen, &otherSeen)) continue;
+      if (KindOf(other) == TextKind::kFrame && Holds(otherPlace, place)) continue;
+      text.cut = "over " +
+                 (GetWindowTextLengthW(other) > 0 ? TextOf(other) : "control " + std::to_string(GetDlgCtrlID(other)));
+    }
+    if (!text.cut.empty()) cut.push_back(TextOf(control) + " (" + text.cut + ")");
+  }
+  return cut;
 }
 
 HWND WaitForMessageBox(const std::string& caption, DWORD millis) {

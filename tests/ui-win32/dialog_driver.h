@@ -2,7 +2,8 @@
 // (never by pixel clicks): the page under test runs modally on the test's main thread, the
 // driver finds its window by caption, types into fields, presses buttons with BM_CLICK (a
 // disabled or hidden button does not react), sends Esc and the close box, reads texts and
-// states, answers message boxes and draws a window into a bitmap file.
+// states, checks that its texts are seen whole, answers message boxes and draws a window into
+// a bitmap file.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 /// Waits until `done` holds, checking every 20 ms; false after `millis`.
 bool WaitUntil(const std::function<bool()>& done, DWORD millis);
@@ -35,6 +37,13 @@ void PressCloseBox(HWND dialog);
 
 /// "on", "off" or "-" (hidden): how control `id` of `dialog` is shown.
 std::string StateOf(HWND dialog, int id);
+
+/// The texts of `dialog`'s shown labels, check boxes and push buttons that are not seen whole
+/// in their own fonts: a label's lines wider or taller than the label (wrapped where it wraps),
+/// a check box's text wider than the room beside its box, a button's caption without two
+/// pixels either side inside its frame; and of those that lie over another shown control,
+/// other than a frame around them, or outside the window. Each as "text (what is wrong)".
+std::vector<std::string> TextsNotSeenWhole(HWND dialog);
 
 /// A message box, question or the About box of this process over a page, with `caption`,
 /// once it shows; null when none showed within `millis`.

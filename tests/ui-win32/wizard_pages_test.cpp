@@ -1,7 +1,8 @@
 // The Win32 face's dialogs under wine, driven by messages from a thread of the test: the page
 // flow (setup, test run, Back, Exit), a whole run against the real servers whose report
 // arrives in the dovecot mailbox holding the log byte for byte, a stop in the middle of a run,
-// Esc and the close box on each state, the splash and the About box.
+// Esc and the close box on each state, the splash and the About box; in each state every
+// one-line text and caption is seen whole, beside its neighbours.
 // clang-format off
 #include <windows.h>
 #include <tlhelp32.h>
@@ -68,6 +69,11 @@ std::string Interrupted() {
          " | run off | upload off | back on | exit Exit System on | about on | notes - | verdicts on";
 }
 
+// Adds `window`'s texts that are not seen whole to `cut`, each after `state`.
+void NoteCutTexts(std::vector<std::string>& cut, const std::string& state, HWND window) {
+  for (const std::string& text : TextsNotSeenWhole(window)) cut.push_back(state + ": " + text);
+}
+
 // The page's status line shows `text` within `millis`.
 bool WaitForStatus(HWND page, int id, const std::string& text, DWORD millis) {
   return WaitUntil([&] { return ControlText(page, id) == text; }, millis);
@@ -132,10 +138,12 @@ class Win32Wizard : public testing::Test {
 TEST_F(Win32Wizard, SetupAsksForWhatIsMissingRunsAndComesBackAfterBack) {
   WriteFileBytes(app_.scriptPath, "$use_full_email false\n" + std::string("HTTP -host 127.0.0.1 -port 1\n"));
   std::vector<std::string> seen;
+  std::vector<std::string> cut;
   {
     Driver driver([&] {
       const HWND setup = WaitForWindow(kSetupCaption);
       if (setup == nullptr) return seen.push_back("no setup page");
+      NoteCutTexts(cut, "setup", setup);
       seen.push_back(ControlText(setup, kHintLine));
       seen.push_back(ControlText(setup, kOutputPathField) == app_.resultPath ? "default output path" : "other path");
       SaveScreenshot(setup, "windows-setup-page");
@@ -149,6 +157,7 @@ TEST_F(Win32Wizard, SetupAsksForWhatIsMissingRunsAndComesBackAfterBack) {
       const HWND prompt = WaitForWindow(kPromptCaption);
       if (prompt == nullptr) return seen.push_back("no test-run page");
       seen.push_back(PromptState(prompt));
+      NoteCutTexts(cut, "ready", prompt);
       Press(prompt, kBackButton);
       const HWND again = WaitForWindow(kSetupCaption, 10000, setup);
       if (again == nullptr) return seen.push_back("no setup page after Back");
@@ -159,6 +168,7 @@ TEST_F(Win32Wizard, SetupAsksForWhatIsMissingRunsAndComesBackAfterBack) {
   }
   EXPECT_EQ(seen, (std::vector<std::string>{StringText(kTextAccountNotReady), "default output path",
                                             StringText(kTextAccountMissing), Ready(), "default output path"}));
+  EXPECT_EQ(cut, std::vector<std::string>{});
   EXPECT_EQ(OutputPath(), dir_ / "other.out");
 }
 
@@ -217,6 +227,7 @@ TEST_F(Win32Wizard, AWholeRunMailsTheLogThePageShowed) {
                                       "\nTRTR -host 127.0.0.1 -port " + webPort + " -size 30000\n");
   std::vector<std::string> seen;
   std::vector<std::string> foreign;
+  std::vector<std::string> cut;
   std::string shownLog;
   std::string uploadMessage;
   {
@@ -245,12 +256,14 @@ TEST_F(Win32Wizard, AWholeRunMailsTheLogThePageShowed) {
       const HWND upload = WaitForWindow(kUploadCaption);
       if (upload == nullptr) return seen.push_back("no upload page");
       seen.push_back(ControlText(upload, kUploadStatusLine));
+      NoteCutTexts(cut, "upload ready", upload);
       // The local postfix refuses a recipient now and then: the user presses Upload again.
       for (int attempt = 0; attempt < 3 && uploadMessage != StringText(kTextUploadSucceeded); ++attempt) {
         Press(upload, kOkButton);
         uploadMessage = AnswerMessageBox(kBoxCaption, IDOK, 120000);
       }
       seen.push_back(ControlText(upload, kUploadStatusLine) + " | " + ControlText(upload, kExitButton));
+      NoteCutTexts(cut, "uploaded", upload);
       // The focus that Upload hands to the result box when it goes out of use selects nothing.
       DWORD selectionStart = 0, selectionEnd = 0;
       SendMessageW(GetDlgItem(upload, kResultBox), EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
@@ -266,6 +279,7 @@ TEST_F(Win32Wizard, AWholeRunMailsTheLogThePageShowed) {
                                             std::string(StringText(kTextUploadEnded)) + " | Exit System"}))
       << shownLog;
   EXPECT_EQ(uploadMessage, StringText(kTextUploadSucceeded));
+  EXPECT_EQ(cut, std::vector<std::string>{});
   EXPECT_TRUE(foreign.empty()) << foreign.front();
   // The log window shows the result label in its Chinese reading, each line end as one break.
   EXPECT_NE(shownLog.find("回傳錯誤: 0\r\nUpload Speed"), std::string::npos) << shownLog;
@@ -305,6 +319,7 @@ TEST_P(StopDuringARun, EndsInterruptedAndThePageStaysUntilItEndsTheProgram) {
   ScriptedServer silent({ReadUntil("")});
   app_.commands = {std::string(Qv3ndPath()) + " -case SMTP -host 127.0.0.1 -port " + std::to_string(silent.port())};
   std::vector<std::string> seen;
+  std::vector<std::string> cut;
   int result = 0;
   {
     Driver driver([&] {
@@ -314,17 +329,20 @@ TEST_P(StopDuringARun, EndsInterruptedAndThePageStaysUntilItEndsTheProgram) {
       if (!WaitForStatus(page, kStatusLine, StringText(kTextRunStarted), 10000)) return seen.push_back("no run");
       Sleep(500);
       seen.push_back(PromptState(page));
+      NoteCutTexts(cut, "running", page);
       SaveScreenshot(page, "windows-test-run-page-running");
       GetParam().press(page);
       if (!WaitForStatus(page, kStatusLine, StringText(kTextRunInterrupted), 10000)) {
         return seen.push_back("not interrupted: " + PromptState(page));
       }
       seen.push_back(PromptState(page));
+      NoteCutTexts(cut, "interrupted", page);
       GetParam().press(page);
     });
     result = prompt_.DoModal();
   }
   EXPECT_EQ(seen, (std::vector<std::string>{Running(), Interrupted()}));
+  EXPECT_EQ(cut, std::vector<std::string>{});
   EXPECT_EQ(result, 2);
   EXPECT_FALSE(prompt_.BackRequested());
 }
@@ -348,6 +366,7 @@ TEST_F(Win32Wizard, TheCloseBoxAfterAFinishedRunEndsTheProgramWithoutAResultFile
       Press(page, kRunTestButton);
       if (!WaitForStatus(page, kStatusLine, StringText(kTextRunFinished), 30000)) return seen.push_back("no end");
       seen.push_back(PromptState(page));
+      for (const std::string& text : TextsNotSeenWhole(page)) seen.push_back("cut: " + text);
       // The log, shown to its end during the run, is still at its end above the list.
       SCROLLINFO bar{};
       bar.cbSize = sizeof bar;
@@ -448,6 +467,7 @@ TEST(Win32About, ShowsTheNameAndTheRightsAndNotTheHelpAddress) {
         const bool icon = (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
         if (IsWindowVisible(child) && !icon && GetWindowTextLengthW(child) > 0) labels.push_back(TextOf(child));
       }
+      for (const std::string& text : TextsNotSeenWhole(about)) labels.push_back("cut: " + text);
       SaveScreenshot(about, "windows-about-box");
       Press(about, kOkButton);
     });
