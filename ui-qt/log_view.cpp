@@ -68,27 +68,36 @@ void LogView::ShowPending(qsizetype most) {
   qsizetype count = std::min(most, pending_.size());
   // A character beyond the BMP stays whole.
   if (count < pending_.size() && pending_[count - 1].isHighSurrogate()) ++count;
-  QScrollBar* bar = verticalScrollBar();
-  const bool followingEnd = followEnd_ && bar->value() == bar->maximum();
+  const bool followingEnd = AtEnd();
   // A cursor of its own, so that the user's caret and selection stay where they are.
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);
   end.insertText(InPieces(pending_.left(count)));
   pending_.remove(0, count);
-  if (followingEnd) bar->setValue(bar->maximum());
+  if (followingEnd) ShowEnd();
   // The rest of a long text goes in frame by frame, the window answering in between.
   if (!pending_.isEmpty()) frame_.start();
 }
 
 void LogView::resizeEvent(QResizeEvent* event) {
-  QScrollBar* bar = verticalScrollBar();
-  const bool followingEnd = followEnd_ && bar->value() == bar->maximum();
+  const bool followingEnd = AtEnd();
   QPlainTextEdit::resizeEvent(event);
   // A view at the end stays there as it shrinks, as when the verdicts come below it.
-  if (followingEnd) bar->setValue(bar->maximum());
+  if (followingEnd) ShowEnd();
 }
 
-bool LogView::ScrollToLine(const QString& text, int occurrence) {
+bool LogView::AtEnd() const {
+  const QScrollBar* bar = verticalScrollBar();
+  return followEnd_ && bar->value() == bar->maximum();
+}
+
+void LogView::ShowEnd() {
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(bar->maximum());
+}
+
+bool LogView::ScrollToLine(const std::u16string& line, int occurrence) {
+  const QString text = Shown(line);
   QTextCursor found(document());
   for (int seen = 0;; ++seen) {
     do {

@@ -1,23 +1,22 @@
-// The window of one visit to the setup page (template 102). "Run Test" runs the setup flow
-// on it; a script fetch runs on a worker meanwhile, its end reaching the window through a
-// WindowBridge, and Exit, Esc, the close box or a stop signal end the page and the fetch.
+// The window of one visit to the setup page (template 102). What its buttons do is the
+// page's controller's (the setup flow on its fields); a script fetch runs on a worker
+// meanwhile, its end reaching the controller through a WindowBridge, and Exit, Esc, the close
+// box or a stop signal end the page and the fetch.
 #pragma once
 
-#include <QDialog>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <memory>
 
-#include "runner/script_fetch.h"
-#include "ui-qt/template_controls.h"
+#include "ui-qt/page_window.h"
 #include "ui-qt/window_bridge.h"
-#include "wizard/setup_flow.h"
-#include "wizard/setup_page.h"
+#include "wizard/setup_controller.h"
+#include "wizard/setup_face.h"
 
 class CZentrik_Setup;
-class QCheckBox;
-class QLineEdit;
 struct WizardApp;
 
-class SetupWindow : public QDialog, private SetupPage, private FetchObserver {
+class SetupWindow : public PageWindow, private SetupFace {
  public:
   /// Builds the controls and fills them for this visit: the default paths, the account from
   /// the script at the default script path, the hint line.
@@ -33,34 +32,25 @@ class SetupWindow : public QDialog, private SetupPage, private FetchObserver {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void OnInitDialog();
-  void OnRunTest();
-  void OnBrowseOutput();
-  void OnBrowseScript();
-  void Go(SetupFlow::Step step);
-  /// While a fetch runs the window shows the busy cursor and takes no input but Exit, Esc
-  /// and the close box.
-  void SetBusy(bool busy);
+  // The hint line fits its text in a smaller font where the dialog font would cut it.
+  void SetText(int id, std::string_view text) override;
 
-  // The setup flow's page.
-  SetupFields Fields() const override;
-  void ShowScriptPath(const std::string& path) override;
+  // SetupFace, on this window's thread.
+  std::string FieldText(int id) const override { return Edit(id)->text().toStdString(); }
+  bool Checked(int id) const override { return controls().as<QCheckBox>(id)->isChecked(); }
+  void SetChecked(int id, bool checked) override { controls().as<QCheckBox>(id)->setChecked(checked); }
+  void FocusField(int id) override { Edit(id)->setFocus(); }
+  /// A path into a missing folder is told and the dialog shows again.
+  std::optional<std::string> ChooseFile(const std::string& initialName, const char* mask, bool fileMustExist) override;
+  bool AskYesNo(const std::string& question) override;
+  /// A path too long for the line loses its middle there; the tooltip keeps the whole text.
   void ShowFetchFailure(const std::string& address, const std::string& localScript, const std::string& reason) override;
-  void ShowFilled(const SetupFields& fields) override;
-  void ShowMessage(const SetupMessage& message) override;
-  bool AskConsent(const std::string& origin, const std::vector<std::string>& lines) override;
+  void SetBusy(bool busy) override;
 
-  // The fetch's end, on this window's thread.
-  void FetchEnded(bool arrived, bool stopped) override;
+  QLineEdit* Edit(int id) const { return controls().as<QLineEdit>(id); }
 
-  QLineEdit* Edit(int id) const;
-
-  WizardApp& wizard_;
-  CZentrik_Setup& page_;
-  TemplateControls controls_;
   QLineEdit* hint_;
-  QCheckBox* fullAddress_;
+  SetupController controller_;
   std::shared_ptr<WindowBridge> bridge_;
-  SetupFlow flow_;
   bool busy_ = false;
 };

@@ -102,14 +102,14 @@ class CaptionFit : public testing::Test {
     PromptWindow window(wizard_, page);
     window.show();
     ExpectCaptionsFit(window, kTestRunButtons, "ready");
-    window.OnRunTest();
+    window.controller().Press(kRunTestButton);
     auto* exit = window.findChild<QPushButton*>(QString::number(kExitButton));
     ASSERT_TRUE(WaitUntil([&] { return exit->isHidden() || exit->text() != QStringLiteral("Exit"); }));
     if (stop) {
       ExpectCaptionsFit(window, kTestRunButtons, "running");
-      window.OnExit();
+      window.controller().Press(kExitButton);
     }
-    ASSERT_TRUE(WaitUntil([&] { return !window.run()->runActive; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !window.controller().run()->runActive; }, 30000));
     ExpectCaptionsFit(window, kTestRunButtons, stop ? "interrupted" : "finished");
   }
 
@@ -141,13 +141,13 @@ TEST_F(CaptionFit, TheUploadPageInEachState) {
   UploadWindow window(wizard_, page);
   window.show();
   ExpectCaptionsFit(window, kUploadButtons, "ready");
-  window.OnUpload();
+  window.controller().Press(kOkButton);
   auto* exit = window.findChild<QPushButton*>(QStringLiteral("2"));
   ASSERT_TRUE(WaitUntil([&] { return exit->text().toStdString() == StringText(kTextStopUploading); }));
   ExpectCaptionsFit(window, kUploadButtons, "uploading");
   ModalDriver driver;
   driver.Answer();
-  window.OnExit();
+  window.controller().Press(kExitButton);
   ASSERT_TRUE(WaitUntil([&] { return driver.done(); }, 30000));
   ASSERT_TRUE(WaitUntil([&] { return exit->text().toStdString() == StringText(kTextExitSystem); }));
   ExpectCaptionsFit(window, kUploadButtons, "stopped");

@@ -154,7 +154,7 @@ TEST_F(Keyboard, TheTestRunPageRunsAndMovesOnByEnter) {
   QPushButton* runTest = window.findChild<QPushButton*>(QString::number(kRunTestButton));
   ASSERT_EQ(window.focusWidget(), runTest);
   PressAtFocus(window, Qt::Key_Return);
-  ASSERT_TRUE(window.run() != nullptr);
+  ASSERT_TRUE(window.controller().run() != nullptr);
   EXPECT_EQ(window.focusWidget(), &window.log());
   PressAtFocus(window, Qt::Key_Return);
   QPushButton* upload = window.findChild<QPushButton*>(QString::number(kUploadResultsButton));
@@ -180,7 +180,7 @@ TEST_F(Keyboard, TheUploadPageUploadsByEnterAndASecondEnterChangesNothing) {
   ASSERT_FALSE(upload->isEnabled());
   EXPECT_EQ(window.focusWidget(), window.findChild<LogView*>(QStringLiteral("1007")));
   PressAtFocus(window, Qt::Key_Return);
-  QTest::qWait(UploadWindow::kStopMillis + 500);  // a stop would show by now
+  QTest::qWait(UploadController::kStopMillis + 500);  // a stop would show by now
   EXPECT_EQ(exit->text().toStdString(), StringText(kTextStopUploading));
   ModalDriver driver;
   driver.Answer();

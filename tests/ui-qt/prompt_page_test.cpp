@@ -143,7 +143,7 @@ TEST_F(PromptPageTest, StopBetweenTwoCommandsInterruptsAndThePageStays) {
   Button(kRunTestButton).click();
   ASSERT_TRUE(LogHas(std::string(StringText(kTextStartTesting)) + "true"));
   // The close box at a moment when the run lives and no command is running.
-  const RunJob& run = *window_->run();
+  const RunJob& run = *window_->controller().run();
   while (run.runActive && run.commandRunning) {
   }
   ASSERT_TRUE(run.runActive);
@@ -221,14 +221,14 @@ TEST_F(PromptPageTest, UploadResultsDuringARunStopsItAndGoesOnLaterWhilePainting
   Button(kRunTestButton).click();
   ASSERT_TRUE(LogHas(std::string(StringText(kTextStartTesting)) + "sleep 20"));
   // The button is disabled while the run lives; its handler still answers.
-  window_->OnUploadResults();
+  window_->controller().Press(kUploadResultsButton);
   EXPECT_EQ(window_->findChild<QLabel*>("65535")->text().toStdString(), StringText(kTextClosingSoon));
   // The window's events go on meanwhile.
   int ticks = 0;
   QTimer tick;
   QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
   tick.start(100);
-  EXPECT_FALSE(WaitUntil([&] { return !window_->isVisible(); }, PromptWindow::kLeaveMillis - 1000));
+  EXPECT_FALSE(WaitUntil([&] { return !window_->isVisible(); }, PromptController::kLeaveMillis - 1000));
   EXPECT_GE(ticks, 20);
   EXPECT_TRUE(WaitUntil([&] { return !window_->isVisible(); }, 3000));
   EXPECT_EQ(window_->result(), QDialog::Accepted);

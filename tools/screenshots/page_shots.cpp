@@ -65,7 +65,7 @@ std::unique_ptr<QWidget> TestRunPageFinished(WizardApp& wizard) {
   static QtPromptPage page(wizard);
   auto window = Run(wizard, page, Commands(), StringText(kTextRunFinished));
   SetCapturedLog(window->log().bytes());
-  SetCapturedVerdicts(window->run()->verdicts->verdicts());
+  SetCapturedVerdicts(window->controller().run()->verdicts->verdicts());
   return window;
 }
 
