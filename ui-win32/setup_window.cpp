@@ -2,100 +2,37 @@
 
 #include <commdlg.h>
 
-#include "runner/process_texts.h"
-#include "script/zentrik_app.h"
-#include "ui-win32/about_box.h"
-#include "ui-win32/message_box.h"
 #include "ui-win32/wide_text.h"
 #include "wizard/fetch_failure_text.h"
-#include "wizard/page_objects.h"
 #include "wizard/wizard_app.h"
 
-namespace {
-
-// The system's Open dialog over `owner`, starting at `initialName` with the one filter
-// `mask`: the chosen full path, or nothing when the user cancels. The working folder stays
-// as it is, as the default paths are in it.
-std::optional<std::string> ChooseFile(HWND owner, const std::string& initialName, const wchar_t* mask, DWORD flags) {
-  wchar_t name[MAX_PATH] = {};
-  lstrcpynW(name, Wide(initialName).c_str(), MAX_PATH - 1);
-  // One entry whose label and pattern are both the mask.
-  std::wstring filter = std::wstring(mask) + L'\0' + mask + L'\0';
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = owner;
-  dialog.lpstrFilter = filter.c_str();
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = name;
-  dialog.nMaxFile = MAX_PATH;
-  dialog.Flags = flags | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_EXPLORER;
-  if (!GetOpenFileNameW(&dialog)) return std::nullopt;
-  return Utf8(name);
-}
-
-int FocusField(SetupField field) {
-  switch (field) {
-    case SetupField::kAccount:
-      return kAccountField;
-    case SetupField::kDomain:
-      return kDomainField;
-    case SetupField::kPassword:
-      return kPasswordField;
-    case SetupField::kOutputPath:
-      return kOutputPathField;
-    case SetupField::kNone:
-      break;
-  }
-  return kNoControlId;
-}
-
-}  // namespace
-
 SetupWindow::SetupWindow(WizardApp& wizard, CZentrik_Setup& page)
-    : DialogWindow(SetupTemplate(), wizard.captionText), wizard_(wizard), page_(page), flow_(wizard.app, *this, true) {}
+    : PageWindow(SetupTemplate(), wizard.captionText), controller_(page, *this, *this, *this) {}
 
 bool SetupWindow::OnInitDialog() {
-  MakeBridge(nullptr, nullptr, this);
-  SetupFields fields;
-  const bool ready = FillFromScript(wizard_.app, wizard_.app.scriptPath, fields);
-  SetText(kOutputPathField, wizard_.app.resultPath);
-  SetText(kScriptPathField, wizard_.app.scriptPath);
-  SetText(kAccountField, fields.account);
-  SetText(kDomainField, fields.domain);
-  SetText(kPasswordField, fields.password);
-  CheckDlgButton(window(), kFullAddressBox, fields.useFullAddress ? BST_CHECKED : BST_UNCHECKED);
-  SetText(kHintLine, SetupHint(ready));
+  MakeBridge(nullptr, nullptr, &controller_);
+  controller_.Start(bridge());
   SetFocus(Control(kOutputPathField));
   return true;
 }
 
-void SetupWindow::OnDestroy() { SetBusy(false); }
-
-void SetupWindow::OnCommand(int id) {
-  switch (id) {
-    case kOkButton:
-      return OnRunTest();
-    case kExitButton:
-      return EndPage(2);
-    case kAboutButton:
-      if (!busy_) ShowAboutBox(window());
-      return;
-    case kBrowseOutputButton:
-      return OnBrowseOutput();
-    case kBrowseScriptButton:
-      return OnBrowseScript();
-    default:
-      return;
-  }
-}
-
-bool SetupWindow::OnMessage(UINT message, WPARAM, LPARAM) {
+bool SetupWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETCURSOR && busy_) {
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     SetWindowLongPtrW(window(), DWLP_MSGRESULT, TRUE);
     return true;
   }
-  return false;
+  return PageWindow::OnMessage(message, wParam, lParam);
+}
+
+void SetupWindow::OnDestroy() {
+  SetBusy(false);
+  PageWindow::OnDestroy();
+}
+
+void SetupWindow::EndPage(int result) {
+  controller_.PageEnds();
+  PageWindow::EndPage(result);
 }
 
 std::string SetupWindow::FieldText(int id) const {
@@ -105,70 +42,37 @@ std::string SetupWindow::FieldText(int id) const {
   return Utf8(text);
 }
 
-SetupFields SetupWindow::Fields() const {
-  return SetupFields{FieldText(kOutputPathField), FieldText(kScriptPathField),
-                     FieldText(kAccountField),    FieldText(kDomainField),
-                     FieldText(kPasswordField),   IsDlgButtonChecked(window(), kFullAddressBox) == BST_CHECKED};
+void SetupWindow::SetChecked(int id, bool checked) {
+  CheckDlgButton(window(), id, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void SetupWindow::ShowScriptPath(const std::string& path) { SetText(kScriptPathField, path); }
+void SetupWindow::FocusField(int id) {
+  SendMessageW(window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE);
+}
+
+std::optional<std::string> SetupWindow::ChooseFile(const std::string& initialName, const char* mask,
+                                                   bool fileMustExist) {
+  wchar_t name[MAX_PATH] = {};
+  lstrcpynW(name, Wide(initialName).c_str(), MAX_PATH - 1);
+  // One entry whose label and pattern are both the mask.
+  const std::wstring pattern = Wide(mask);
+  const std::wstring filter = pattern + L'\0' + pattern + L'\0';
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = window();
+  dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = name;
+  dialog.nMaxFile = MAX_PATH;
+  dialog.Flags =
+      OFN_PATHMUSTEXIST | (fileMustExist ? OFN_FILEMUSTEXIST : 0) | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_EXPLORER;
+  if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+  return Utf8(name);
+}
 
 void SetupWindow::ShowFetchFailure(const std::string&, const std::string& localScript, const std::string& reason) {
   const FetchFailureText words = FetchFailureWords(reason);
   SetText(kHintLine, words.before + localScript + words.after);
-}
-
-void SetupWindow::ShowFilled(const SetupFields& fields) {
-  // An empty field shows what the script filled in; a typed one keeps all the user typed.
-  const auto showFilled = [this](int id, const std::string& value) {
-    if (GetWindowTextLengthW(Control(id)) == 0) SetText(id, value);
-  };
-  showFilled(kAccountField, fields.account);
-  showFilled(kDomainField, fields.domain);
-  showFilled(kPasswordField, fields.password);
-}
-
-void SetupWindow::ShowMessage(const SetupMessage& message) {
-  ::ShowMessage(window(), caption(), message.text, message.icon);
-  const int field = FocusField(message.focus);
-  if (field != kNoControlId) SendMessageW(window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(field)), TRUE);
-}
-
-bool SetupWindow::AskConsent(const std::string& origin, const std::vector<std::string>& lines) {
-  return AskYesNo(window(), caption(), ConsentQuestion(origin, lines));
-}
-
-void SetupWindow::OnRunTest() {
-  if (busy_) return;
-  Go(flow_.RunTest(bridge()));
-}
-
-void SetupWindow::Go(SetupFlow::Step step) {
-  switch (step) {
-    case SetupFlow::Step::kFetching:
-      page_.KeepUntilEnd(flow_.fetch());
-      SetBusy(true);
-      return;
-    case SetupFlow::Step::kStays:
-      return;
-    case SetupFlow::Step::kReady:
-      EndPage(1);
-      return;
-  }
-}
-
-void SetupWindow::FetchEnded(bool arrived, bool stopped) {
-  SetBusy(false);
-  // A stopped fetch ended the page already.
-  if (!stopped) Go(flow_.FetchEnded(arrived));
-}
-
-void SetupWindow::EndPage(int result) {
-  if (flow_.fetching()) {
-    flow_.StopFetch();
-    SetBusy(false);
-  }
-  End(result);
 }
 
 void SetupWindow::SetBusy(bool busy) {
@@ -181,19 +85,4 @@ void SetupWindow::SetBusy(bool busy) {
   POINT cursor{};
   GetCursorPos(&cursor);
   SetCursorPos(cursor.x, cursor.y);  // the cursor's shape follows at once
-}
-
-void SetupWindow::OnBrowseOutput() {
-  if (const auto chosen = ChooseFile(window(), wizard_.app.resultPath, L"*.out", OFN_PATHMUSTEXIST)) {
-    SetText(kOutputPathField, *chosen);
-    SetOutputPath(*chosen);
-  }
-}
-
-void SetupWindow::OnBrowseScript() {
-  if (const auto chosen =
-          ChooseFile(window(), wizard_.app.scriptPath, L"*.conf", OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) {
-    SetText(kScriptPathField, *chosen);
-    SetChosenScriptPath(*chosen);
-  }
 }
