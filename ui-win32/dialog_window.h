@@ -6,7 +6,7 @@
 // text needs more room than its template gave takes it (text_fit_layout.h), again whenever
 // the window's size, a text or what is shown changes. The threads a visit starts reach it
 // through its bridge (window_bridge.h).
-// A page's window derives from it and answers the commands.
+// A page's window derives from it through PageWindow (page_window.h).
 #pragma once
 
 #include <windows.h>
