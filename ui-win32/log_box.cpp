@@ -1,5 +1,7 @@
 #include "ui-win32/log_box.h"
 
+#include "ui-win32/wide_text.h"
+
 namespace {
 
 // The display text with the edit control's line breaks, CR LF.
@@ -87,8 +89,7 @@ void LogBox::StopFilling() {
 }
 
 bool LogBox::ScrollToLine(const std::u16string& text, int occurrence) {
-  std::wstring shown(static_cast<size_t>(GetWindowTextLengthW(edit_)) + 1, L'\0');
-  shown.resize(static_cast<size_t>(GetWindowTextW(edit_, shown.data(), static_cast<int>(shown.size()))));
+  const std::wstring shown = WindowText(edit_);
   const std::wstring wanted = EditText(text);
   size_t at = 0;
   for (int seen = 0;; ++seen, ++at) {

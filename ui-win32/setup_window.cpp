@@ -35,12 +35,7 @@ void SetupWindow::EndPage(int result) {
   PageWindow::EndPage(result);
 }
 
-std::string SetupWindow::FieldText(int id) const {
-  const HWND field = Control(id);
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(field, text.data(), static_cast<int>(text.size()))));
-  return Utf8(text);
-}
+std::string SetupWindow::FieldText(int id) const { return Utf8(WindowText(Control(id))); }
 
 void SetupWindow::SetChecked(int id, bool checked) {
   CheckDlgButton(window(), id, checked ? BST_CHECKED : BST_UNCHECKED);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui-win32/dialog_template.h"
+#include "ui-win32/wide_text.h"
 #include "wizard/text_fit.h"
 
 namespace {
@@ -19,12 +20,6 @@ PixelRect ToPixelRect(const RECT& r) { return PixelRect{r.left, r.top, r.right -
 RECT ToRect(const PixelRect& r) { return RECT{r.x, r.y, r.right(), r.bottom()}; }
 
 HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)); }
-
-std::wstring TextOf(HWND control) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 // A new font: the dialog's own at `points`.
 HFONT DialogFontAt(HWND dialog, double points) {
@@ -117,7 +112,7 @@ void TextFitLayout::Fit(std::vector<LaidControl>& controls) {
 void TextFitLayout::FitLabel(std::vector<LaidControl>& controls, size_t index, HDC context) const {
   LaidControl& label = controls[index];
   const HFONT font = FontOf(label.control);
-  const std::wstring text = TextOf(label.control);
+  const std::wstring text = WindowText(label.control);
   const int needed =
       label.made->kind == ControlKind::kCheckBox ? CheckBoxWidth(context, font, text) : TextWidth(context, font, text);
   if (needed <= label.place.right - label.place.left) return;
@@ -126,7 +121,7 @@ void TextFitLayout::FitLabel(std::vector<LaidControl>& controls, size_t index, H
 
 void TextFitLayout::FitButton(std::vector<LaidControl>& controls, size_t index, HDC context) {
   LaidControl& button = controls[index];
-  const std::wstring caption = TextOf(button.control);
+  const std::wstring caption = WindowText(button.control);
   const int margins = 2 * AtScreenDensity(context, kButtonMarginAt96);
   const auto neededAt = [&](double points) {
     const HFONT font = DialogFontAt(dialog_, points);

@@ -54,11 +54,7 @@ HWND WaitForWindow(const std::string& caption, DWORD millis, HWND not_) {
   return FindOwnWindow(search, millis);
 }
 
-std::string TextOf(HWND window) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return Utf8(text);
-}
+std::string TextOf(HWND window) { return Utf8(WindowText(window)); }
 
 std::string ControlText(HWND dialog, int id) { return TextOf(GetDlgItem(dialog, id)); }
 
