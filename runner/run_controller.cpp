@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "jobs/console_pipe.h"
+#include "platform/signals.h"
 #include "runner/command_display.h"
 #include "runner/machine_description.h"
 #include "runner/quoted_password.h"
@@ -137,8 +138,11 @@ void RunTestThread(std::shared_ptr<TestRun> run) {
     CommandEnd end = RunCommand(run->job, observer, command, run->password);
     // A command whose child never started leaves the end state to the command before it.
     if (end.how != CommandEnd::How::kNotStarted) ranToEnd = end.how == CommandEnd::How::kEnded;
-    // A child that a stop ended before the run saw the stop was stopped all the same.
-    if (end.how == CommandEnd::How::kEnded && !end.exitStatus && job.stopRequested.load()) {
+    // A child that a stop ended before the run saw the stop was stopped all the same; so was
+    // one that a terminal's Ctrl-C reached while it was being started, before it was in a
+    // session of its own, and ended before the stop signal came to the run.
+    const bool stopped = job.stopRequested.load() || platform::StopRequestedBySignal();
+    if (end.how == CommandEnd::How::kEnded && !end.exitStatus && stopped) {
       end.how = CommandEnd::How::kStopped;
     }
     job.verdicts->CommandEnded(end);
