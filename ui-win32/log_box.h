@@ -2,7 +2,8 @@
 // font that shows the log's bytes as they arrive, read for display by the shared reading
 // (wizard/log_text.h: UTF-8, the result label's Chinese text, Windows-1252, one break per
 // CR CR LF or CR LF), and keeps the bytes exactly as they came, for the result file and the
-// upload page. The view follows the end unless the user has scrolled away from it.
+// upload page. The view follows the end unless the user has scrolled away from it. The
+// pages' logic drives it as their log (PageLog).
 #pragma once
 
 #include <windows.h>
@@ -11,11 +12,12 @@
 #include <string_view>
 
 #include "wizard/log_text.h"
+#include "wizard/page_log.h"
 
-class LogBox {
+class LogBox final : public PageLog {
  public:
   LogBox() = default;
-  ~LogBox();
+  ~LogBox() override;
   LogBox(const LogBox&) = delete;
   LogBox& operator=(const LogBox&) = delete;
 
@@ -23,25 +25,25 @@ class LogBox {
   void Attach(HWND edit);
 
   /// Adds `bytes` at the end.
-  void Append(std::string_view bytes);
+  void Append(std::string_view bytes) override;
   /// The log has ended: shows what is still held back of the last chunk.
-  void Finish();
+  void Finish() override;
   /// Shows the whole log `bytes` in place of what was there, from its beginning: the first
   /// piece at once, the rest a piece per timer tick, so that a long log does not hold the
   /// window (the edit control's every change costs time in proportion to its text). For a
   /// box that is neither appended to nor scrolled by ScrollToLine.
-  void SetLog(std::string_view bytes);
+  void SetLog(std::string_view bytes) override;
   /// Brings the line that begins with `text` (the display text), its `occurrence`-th from
   /// 0, to the top of the view, the caret at its start; false when there is none.
-  bool ScrollToLine(const std::u16string& text, int occurrence);
+  bool ScrollToLine(const std::u16string& text, int occurrence) override;
 
   /// Whether the view shows the log's end (the user has not scrolled away from it).
-  bool AtEnd() const;
+  bool AtEnd() const override;
   /// Brings the log's end into view, the caret there.
-  void ShowEnd();
+  void ShowEnd() override;
 
   /// The log's bytes exactly as they arrived.
-  const std::string& bytes() const { return bytes_; }
+  const std::string& bytes() const override { return bytes_; }
 
   /// Whether SetLog's text is shown whole.
   bool Filled() const { return filled_ == unfilled_.size(); }

@@ -4,7 +4,7 @@
 // run's reports reach it through the window's bridge.
 #pragma once
 
-#include "ui-win32/page_log_box.h"
+#include "ui-win32/log_box.h"
 #include "ui-win32/page_window.h"
 #include "wizard/prompt_controller.h"
 
@@ -20,6 +20,6 @@ class PromptWindow final : public PageWindow {
   void OnCommand(int id) override { controller_.Press(id); }
   void OnLineChosen(int id, int line) override;
 
-  PageLogBox log_;
+  LogBox log_;
   PromptController controller_;
 };

@@ -123,13 +123,15 @@ void TextFitLayout::FitButton(std::vector<LaidControl>& controls, size_t index, 
   LaidControl& button = controls[index];
   const std::wstring caption = WindowText(button.control);
   const int margins = 2 * AtScreenDensity(context, kButtonMarginAt96);
-  const auto neededAt = [&](double points) {
-    const HFONT font = DialogFontAt(dialog_, points);
-    const int needed = TextWidth(context, font, caption) + margins;
-    DeleteObject(font);
-    return needed;
-  };
   const int needed = TextWidth(context, FontOf(dialog_), caption) + margins;
+  // Only a smaller size needs a font of its own to be measured in.
+  const auto neededAt = [&](double points) {
+    if (points == kDialogFontPoints) return needed;
+    const HFONT font = DialogFontAt(dialog_, points);
+    const int neededThere = TextWidth(context, font, caption) + margins;
+    DeleteObject(font);
+    return neededThere;
+  };
   if (needed > button.place.right - button.place.left) {
     const int gap = DialogUnitsWide(dialog_, 2);
     button.place = ToRect(::FitButton(ToPixelRect(button.place), needed, RoomAround(dialog_, controls, index), gap));

@@ -4,7 +4,7 @@
 // through the window's bridge.
 #pragma once
 
-#include "ui-win32/page_log_box.h"
+#include "ui-win32/log_box.h"
 #include "ui-win32/page_window.h"
 #include "wizard/upload_controller.h"
 
@@ -19,6 +19,6 @@ class UploadWindow final : public PageWindow {
   bool OnInitDialog() override;
   void OnCommand(int id) override { controller_.Press(id); }
 
-  PageLogBox result_;
+  LogBox result_;
   UploadController controller_;
 };
